@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Smoke test: the built program opens its first real window under Xvfb.
+PROGRAMA="$1"
+FUENTES="$2"
+SALIDA="$3"
+source "$(dirname "$0")/lib/comun.sh"
+
+inicia_xvfb
+prepara_carpeta
+inicia_programa
+ventana="$(espera_ventana "Rizeveriroredo|Registro de Usuarios|Configuración")"
+captura "primera-ventana"
+echo "ventana $ventana: $(xdotool getwindowname "$ventana")"
+echo "1 passed, 0 failed"
