@@ -59,10 +59,10 @@ public:
     void nAnchors(int valor);
 
     // Text and background colours as Windows RGB numbers (red + 256 green + 65536 blue).
-    long nClrText() const;
-    void nClrText(long color);
-    long nClrPane() const;
-    void nClrPane(long color);
+    virtual long nClrText() const;
+    virtual void nClrText(long color);
+    virtual long nClrPane() const;
+    virtual void nClrPane(long color);
 
     void SetFocus();
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "DialogosSistema.h"
+
+// The system dialogs through Qt.
+class DialogosSistemaQt final : public DialogosSistema {
+public:
+    bool ConfiguraImpresora(TForm* oForm) override;
+    std::string GuardaArchivo(TForm* oForm, const std::string& cTitulo, const std::string& cFiltro,
+                              const std::string& cInicial) override;
+    void AcercaDe(TForm* oForm, const std::string& cTitulo, const std::string& cTexto) override;
+    bool AbreArchivo(const std::string& cRuta) override;
+    ManejadorErrores::Respuesta ErrorEnEjecucion(const std::string& cTexto,
+                                                 bool lReintentar) override;
+};

@@ -1,0 +1,7 @@
+#include "TPrinter.h"
+
+#include "DialogosSistema.h"
+
+bool TPrinter::Setup(TForm* oForm) {
+    return DialogosSistema::Actual().ConfiguraImpresora(oForm);
+}

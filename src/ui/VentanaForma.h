@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QMenuBar;
+class TForm;
+
+// The top-level window of a form: an optional menu bar above the client area in which
+// the form's controls live. It reports resizing and closing to its form.
+class VentanaForma final : public QWidget {
+    Q_OBJECT
+public:
+    explicit VentanaForma(TForm* forma);
+
+    QWidget* Cliente() const { return cliente_; }
+    QMenuBar* Menu() const { return menu_; }
+    // The menu bar, made on first use; the window grows so the client area keeps its size.
+    QMenuBar* CreaMenu();
+    int AltoMenu() const;
+
+    // Sets the window size from the client area size.
+    void TamanoCliente(int ancho, int alto);
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void Acomoda();
+
+    TForm* forma_;
+    QWidget* cliente_;
+    QMenuBar* menu_ = nullptr;
+};
