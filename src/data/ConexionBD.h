@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Enlace.h"
+#include "ParametrosBD.h"
+
+#include <memory>
+#include <string>
+
+// A database connection with the operations the screens use (as ADO's Connection offers
+// them): set the connection string, open, execute a statement, close. Connections to the
+// same database share one physical link (PoolEnlaces); each object still behaves as a
+// connection of its own.
+class ConexionBD {
+public:
+    ConexionBD() = default;
+    ConexionBD(const ConexionBD&) = delete;
+    ConexionBD& operator=(const ConexionBD&) = delete;
+
+    // An ADO ("Provider=SQLOLEDB;Server=...") or ODBC ("DRIVER=...") connection string,
+    // kept as given; the parameters are read from it.
+    void ConnectionString(const std::string& cadena);
+    const std::string& ConnectionString() const { return cadena_; }
+    // The parameters themselves, taken as they are (a value may hold ";").
+    void Parametros(const ParametrosBD& p) { parametros_ = p; }
+    const ParametrosBD& Parametros() const { return parametros_; }
+
+    // Connects. Throws ErrorBD("Open", description) on any failure.
+    void Open();
+    // Runs one statement that returns no rows, committed at once. Throws ErrorBD("Execute",
+    // description) on failure, and when the connection is not open.
+    void Execute(const std::string& sql);
+    void Close();
+    bool Abierta() const { return enlace_ != nullptr; }
+
+    // The physical link, for the record sets opened on this connection; nullptr while closed.
+    std::shared_ptr<Enlace> EnlaceFisico() const { return enlace_; }
+
+private:
+    std::string cadena_;
+    ParametrosBD parametros_;
+    std::shared_ptr<Enlace> enlace_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Cursor.h"
+
+#include <memory>
+#include <string>
+
+// One physical connection to a database. Connection objects borrow it from the pool, so
+// many of them (and their record sets) may use one link at the same time.
+class Enlace : public std::enable_shared_from_this<Enlace> {
+public:
+    virtual ~Enlace() = default;
+    // Runs one statement that returns no rows; throws ErrorBD("Execute", ...) on failure.
+    virtual void Ejecuta(const std::string& sql) = 0;
+    // Runs one query; throws ErrorBD("Open", ...) on failure.
+    virtual std::unique_ptr<Cursor> Consulta(const std::string& sql) = 0;
+    // False once the link is known to be broken, so the pool makes a new one.
+    virtual bool Vigente() const { return true; }
+};

@@ -1,0 +1,362 @@
+#include "TraductorSql.h"
+
+#include "Sql.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+struct Token {
+    enum class Tipo { Blanco, Comentario, Cadena, Nombre, Delimitado, Numero, Simbolo };
+    Tipo tipo;
+    std::string texto;  // as written
+    std::string nombre; // names: without brackets or quotes
+};
+
+using Tipo = Token::Tipo;
+
+bool EsLetra(unsigned char c) {
+    return std::isalpha(c) || c == '_' || c == '@' || c == '#' || c >= 0x80;
+}
+bool EsDeNombre(unsigned char c) {
+    return EsLetra(c) || std::isdigit(c) || c == '$';
+}
+
+std::string Minusculas(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool Igual(const std::string& a, const char* b) {
+    return Minusculas(a) == b;
+}
+
+// Reads text up to the closing `cierre`, a doubled one standing for itself.
+std::size_t HastaCierre(const std::string& s, std::size_t pos, char cierre, std::string& dentro) {
+    while (pos < s.size()) {
+        if (s[pos] == cierre) {
+            if (pos + 1 < s.size() && s[pos + 1] == cierre) {
+                dentro += cierre;
+                pos += 2;
+                continue;
+            }
+            return pos + 1;
+        }
+        dentro += s[pos++];
+    }
+    return pos;
+}
+
+std::vector<Token> Separa(const std::string& s) {
+    std::vector<Token> tokens;
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        const std::size_t inicio = pos;
+        const auto c = static_cast<unsigned char>(s[pos]);
+        Token t{Tipo::Simbolo, {}, {}};
+        if (std::isspace(c)) {
+            t.tipo = Tipo::Blanco;
+            while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos]))) {
+                ++pos;
+            }
+        } else if (c == '-' && pos + 1 < s.size() && s[pos + 1] == '-') {
+            t.tipo = Tipo::Comentario;
+            pos = s.find('\n', pos);
+            pos = pos == std::string::npos ? s.size() : pos;
+        } else if (c == '/' && pos + 1 < s.size() && s[pos + 1] == '*') {
+            t.tipo = Tipo::Comentario;
+            pos = s.find("*/", pos + 2);
+            pos = pos == std::string::npos ? s.size() : pos + 2;
+        } else if (c == '\'') {
+            t.tipo = Tipo::Cadena;
+            pos = HastaCierre(s, pos + 1, '\'', t.nombre);
+        } else if (c == '[') {
+            t.tipo = Tipo::Delimitado;
+            pos = HastaCierre(s, pos + 1, ']', t.nombre);
+        } else if (c == '"') {
+            t.tipo = Tipo::Delimitado;
+            pos = HastaCierre(s, pos + 1, '"', t.nombre);
+        } else if (EsLetra(c)) {
+            t.tipo = Tipo::Nombre;
+            while (pos < s.size() && EsDeNombre(static_cast<unsigned char>(s[pos]))) {
+                ++pos;
+            }
+            t.nombre = s.substr(inicio, pos - inicio);
+        } else if (std::isdigit(c) || (c == '.' && pos + 1 < s.size() &&
+                                       std::isdigit(static_cast<unsigned char>(s[pos + 1])))) {
+            t.tipo = Tipo::Numero;
+            while (pos < s.size() &&
+                   (std::isdigit(static_cast<unsigned char>(s[pos])) || s[pos] == '.')) {
+                ++pos;
+            }
+            if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
+                std::size_t p = pos + 1;
+                if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
+                    ++p;
+                }
+                if (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p]))) {
+                    pos = p;
+                    while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) {
+                        ++pos;
+                    }
+                }
+            }
+        } else {
+            ++pos;
+        }
+        t.texto = s.substr(inicio, pos - inicio);
+        tokens.push_back(std::move(t));
+    }
+    return tokens;
+}
+
+bool EsNombre(const Token& t) {
+    return t.tipo == Tipo::Nombre || t.tipo == Tipo::Delimitado;
+}
+bool EsSimbolo(const Token& t, char c) {
+    return t.tipo == Tipo::Simbolo && t.texto[0] == c;
+}
+
+std::string Comillas(const std::string& nombre) {
+    std::string q = "\"";
+    for (const char c : nombre) {
+        q += c;
+        if (c == '"') {
+            q += '"';
+        }
+    }
+    return q + "\"";
+}
+
+// A dotted name: its parts and the tokens it spans.
+struct Cadena {
+    std::vector<const Token*> partes; // an empty part (db..T) is nullptr
+    std::size_t fin = 0;              // one past its last token
+};
+
+class Traduccion {
+public:
+    Traduccion(const std::string& sql, TraductorSql::Catalogo& catalogo)
+        : tokens_(Separa(sql)), catalogo_(catalogo) {}
+
+    std::string Resultado() {
+        BuscaInsercion();
+        std::string salida;
+        std::size_t i = 0;
+        while (i < tokens_.size()) {
+            const Token& t = tokens_[i];
+            if (t.tipo == Tipo::Nombre && Igual(t.nombre, "n") && i + 1 < tokens_.size() &&
+                tokens_[i + 1].tipo == Tipo::Cadena) {
+                ++i; // N'text': the engine's texts are all Unicode
+                continue;
+            }
+            if (EsNombre(t)) {
+                i = Nombre(i, salida);
+                continue;
+            }
+            salida += t.texto;
+            ++i;
+        }
+        return salida;
+    }
+
+private:
+    std::size_t Siguiente(std::size_t i) const {
+        while (i < tokens_.size() &&
+               (tokens_[i].tipo == Tipo::Blanco || tokens_[i].tipo == Tipo::Comentario)) {
+            ++i;
+        }
+        return i;
+    }
+
+    bool EsSimboloEn(std::size_t i, char c) const {
+        return i < tokens_.size() && EsSimbolo(tokens_[i], c);
+    }
+
+    Cadena LeeCadena(std::size_t i) const {
+        Cadena c;
+        c.partes.push_back(&tokens_[i]);
+        std::size_t j = i + 1;
+        while (EsSimboloEn(j, '.')) {
+            if (j + 1 < tokens_.size() && EsNombre(tokens_[j + 1])) {
+                c.partes.push_back(&tokens_[j + 1]);
+                j += 2;
+            } else if (EsSimboloEn(j + 1, '.')) {
+                c.partes.push_back(nullptr);
+                j += 1;
+            } else {
+                break;
+            }
+        }
+        c.fin = j;
+        return c;
+    }
+
+    // insert [into] T values (...): remember where T stands.
+    void BuscaInsercion() {
+        std::size_t i = Siguiente(0);
+        if (i >= tokens_.size() || tokens_[i].tipo != Tipo::Nombre ||
+            !Igual(tokens_[i].nombre, "insert")) {
+            return;
+        }
+        i = Siguiente(i + 1);
+        if (i < tokens_.size() && tokens_[i].tipo == Tipo::Nombre &&
+            Igual(tokens_[i].nombre, "into")) {
+            i = Siguiente(i + 1);
+        }
+        if (i >= tokens_.size() || !EsNombre(tokens_[i])) {
+            return;
+        }
+        const Cadena c = LeeCadena(i);
+        const std::size_t k = Siguiente(c.fin);
+        if (k < tokens_.size() && tokens_[k].tipo == Tipo::Nombre &&
+            Igual(tokens_[k].nombre, "values")) {
+            insercion_ = i;
+        }
+    }
+
+    std::string Texto(std::size_t desde, std::size_t hasta) const {
+        std::string s;
+        for (std::size_t i = desde; i < hasta; ++i) {
+            s += tokens_[i].texto;
+        }
+        return s;
+    }
+
+    // getdate() [+|- operand]
+    std::size_t FechaServidor(std::size_t i, std::string& salida) {
+        const std::size_t abre = Siguiente(i + 1);
+        const std::size_t cierra = Siguiente(abre + 1);
+        std::size_t fin = cierra + 1;
+        const std::size_t op = Siguiente(fin);
+        if (EsSimboloEn(op, '+') || EsSimboloEn(op, '-')) {
+            const bool resta = EsSimboloEn(op, '-');
+            std::size_t j = Siguiente(op + 1);
+            std::string signo;
+            if ((EsSimboloEn(j, '-') || EsSimboloEn(j, '+')) && j + 1 < tokens_.size() &&
+                tokens_[j + 1].tipo == Tipo::Numero) {
+                signo = tokens_[j].texto;
+                ++j;
+            }
+            std::size_t finOperando = j;
+            if (j < tokens_.size() && tokens_[j].tipo == Tipo::Numero) {
+                finOperando = j + 1;
+            } else if (j < tokens_.size() && EsNombre(tokens_[j])) {
+                finOperando = LeeCadena(j).fin;
+            } else if (EsSimboloEn(j, '(')) {
+                int nivel = 0;
+                for (finOperando = j; finOperando < tokens_.size(); ++finOperando) {
+                    if (EsSimboloEn(finOperando, '(')) {
+                        ++nivel;
+                    } else if (EsSimboloEn(finOperando, ')') && --nivel == 0) {
+                        ++finOperando;
+                        break;
+                    }
+                }
+            }
+            if (finOperando > j) {
+                const std::string operando = signo + Texto(j, finOperando);
+                salida +=
+                    "rz_masdias(getdate(), " + (resta ? "-(" + operando + ")" : operando) + ")";
+                return finOperando;
+            }
+        }
+        salida += "getdate()";
+        return fin;
+    }
+
+    std::string SubconsultaBases() const {
+        std::string valores;
+        int id = 0;
+        for (const std::string& base : catalogo_.Bases()) {
+            valores += (valores.empty() ? "(" : ", (") + Sql::Texto(base) + ", " +
+                       std::to_string(++id) + ")";
+        }
+        return "(select column1 collate rz_ci as name, column2 as dbid from (values " + valores +
+               "))";
+    }
+
+    std::string SubconsultaObjetos(const std::string& base) {
+        const std::string actual = catalogo_.BaseActual();
+        if (Igual(base, "master")) {
+            return "(select '' collate rz_ci as name, 'U' as xtype, 'U' as type where 0)";
+        }
+        if (Minusculas(base) == Minusculas(actual)) {
+            return "(select name collate rz_ci as name, case type when 'view' then 'V' else 'U' "
+                   "end as xtype, case type when 'view' then 'V' else 'U' end as type "
+                   "from main.sqlite_master where type in ('table', 'view') "
+                   "and name not like 'sqlite!_%' escape '!')";
+        }
+        std::string valores;
+        for (const std::string& tabla : catalogo_.Tablas(base)) {
+            valores += (valores.empty() ? "(" : ", (") + Sql::Texto(tabla) + ")";
+        }
+        if (valores.empty()) {
+            return SubconsultaObjetos("master");
+        }
+        return "(select column1 collate rz_ci as name, 'U' as xtype, 'U' as type from (values " +
+               valores + "))";
+    }
+
+    std::size_t Nombre(std::size_t i, std::string& salida) {
+        const Token& t = tokens_[i];
+        if (t.tipo == Tipo::Nombre && Igual(t.nombre, "getdate") &&
+            EsSimboloEn(Siguiente(i + 1), '(') &&
+            EsSimboloEn(Siguiente(Siguiente(i + 1) + 1), ')')) {
+            return FechaServidor(i, salida);
+        }
+        const Cadena c = LeeCadena(i);
+        if (EsSimboloEn(Siguiente(c.fin), '(')) {
+            salida += Texto(i, c.fin); // a function call
+            return c.fin;
+        }
+        const auto& p = c.partes;
+        const Token* objeto = p.back();
+        std::string esquema = "main";
+        std::string traducido = Texto(i, c.fin);
+        if (objeto != nullptr) {
+            const bool dbo = p.size() == 2 && p[0] != nullptr && Igual(p[0]->nombre, "dbo");
+            if (p.size() == 1 || dbo || p.size() == 3) {
+                const std::string base =
+                    p.size() == 3 && p[0] != nullptr ? p[0]->nombre : catalogo_.BaseActual();
+                if (Igual(objeto->nombre, "sysdatabases")) {
+                    traducido = SubconsultaBases();
+                } else if (Igual(objeto->nombre, "sysobjects")) {
+                    traducido = SubconsultaObjetos(base);
+                } else if (p.size() > 1) {
+                    if (Minusculas(base) == Minusculas(catalogo_.BaseActual())) {
+                        traducido = objeto->texto;
+                    } else {
+                        esquema = catalogo_.Esquema(base);
+                        traducido = Comillas(esquema) + "." + objeto->texto;
+                    }
+                }
+            }
+        }
+        salida += traducido;
+        if (i == insercion_ && objeto != nullptr) {
+            const std::vector<std::string> columnas =
+                catalogo_.ColumnasInsertables(esquema, objeto->nombre);
+            if (!columnas.empty()) {
+                salida += " (";
+                for (std::size_t k = 0; k < columnas.size(); ++k) {
+                    salida += (k == 0 ? "" : ", ") + Comillas(columnas[k]);
+                }
+                salida += ")";
+            }
+        }
+        return c.fin;
+    }
+
+    std::vector<Token> tokens_;
+    TraductorSql::Catalogo& catalogo_;
+    std::size_t insercion_ = static_cast<std::size_t>(-1);
+};
+
+} // namespace
+
+std::string TraductorSql::Traduce(const std::string& sql, Catalogo& catalogo) {
+    return Traduccion(sql, catalogo).Resultado();
+}

@@ -1,0 +1,112 @@
+#include "clsConexion.h"
+
+#include "Avisos.h"
+#include "ErrorBD.h"
+#include "TIni.h"
+
+namespace {
+
+const char* const kIni = "./config.ini";
+
+struct Ajustes {
+    std::string servidor, base, id, pwd, autowin;
+};
+
+Ajustes Lee() {
+    const TIni ini(kIni);
+    return {ini.GetEntry("CONFIG", "SERVER", ""), ini.GetEntry("CONFIG", "BD", ""),
+            ini.GetEntry("CONFIG", "ID", ""), ini.GetEntry("CONFIG", "PWD", ""),
+            ini.GetEntry("CONFIG", "AUTOWIN", "")};
+}
+
+} // namespace
+
+bool clsConexion::EsLoginSql(const std::string& autowin) {
+    const auto a = autowin.find_first_not_of(" \t");
+    if (a == std::string::npos) {
+        return false;
+    }
+    const std::string v = autowin.substr(a, autowin.find_last_not_of(" \t") - a + 1);
+    return v == ".F." || v == ".f.";
+}
+
+std::string clsConexion::CadenaConexion(const std::string& servidor, const std::string& base,
+                                        const std::string& id, const std::string& pwd,
+                                        const std::string& autowin) {
+    if (EsLoginSql(autowin)) {
+        return "provider=SQLOLEDB;server=" + servidor + ";database=" + base + ";uid=" + id +
+               ";pwd=" + pwd + ";";
+    }
+    return "Provider=SQLOLEDB;Server=" + servidor + ";database=" + base + ";Trusted_Connection=yes";
+}
+
+std::string clsConexion::CadenaConexion() {
+    const Ajustes a = Lee();
+    return CadenaConexion(a.servidor, a.base, a.id, a.pwd, a.autowin);
+}
+
+bool clsConexion::Conectar() {
+    auto cnx = std::make_shared<ConexionBD>();
+    oOdbc = cnx;
+    const Ajustes a = Lee();
+    // The string is kept as the settings build it; the connection takes the values
+    // themselves, so that a ";" inside one of them changes nothing.
+    cnx->ConnectionString(CadenaConexion(a.servidor, a.base, a.id, a.pwd, a.autowin));
+    ParametrosBD p;
+    p.servidor = a.servidor;
+    p.base = a.base;
+    p.usuario = a.id;
+    p.clave = a.pwd;
+    p.integrada = !EsLoginSql(a.autowin);
+    cnx->Parametros(p);
+    std::string operacion;
+    try {
+        cnx->Open();
+        ultimoError_.clear();
+        return true;
+    } catch (const ErrorBD& e) {
+        operacion = e.Operacion();
+        ultimoError_ = e.Descripcion();
+    } catch (const std::exception& e) {
+        operacion = "Open";
+        ultimoError_ = e.what();
+    }
+    oOdbc.reset();
+    Avisos::Actual().Info(operacion + "\r\n" + ultimoError_, "CONEXION NO REALIZADA.");
+    return false;
+}
+
+std::shared_ptr<ConexionBD> clsConexion::Valida() {
+    if (!oOdbc) {
+        Conectar();
+    }
+    return oOdbc;
+}
+
+bool clsConexion::Desconectar() {
+    if (!oOdbc) {
+        return false; // nothing to close
+    }
+    try {
+        oOdbc->Close();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool clsConexion::Ejecuta(const std::string& sql) {
+    try {
+        if (!oOdbc) {
+            throw ErrorBD("Execute", "No hay conexión abierta con la base de datos.");
+        }
+        oOdbc->Execute(sql);
+        ultimoError_.clear();
+        return true;
+    } catch (const ErrorBD& e) {
+        ultimoError_ = e.Descripcion();
+    } catch (const std::exception& e) {
+        ultimoError_ = e.what();
+    }
+    return false;
+}
