@@ -79,3 +79,14 @@ espera_fin_programa() {
   done
   falla "el programa no terminó"
 }
+
+# Puts the demo company folder (datos/) into the working folder, without a config.ini.
+prepara_demo_sin_config() {
+  local generador
+  generador="$(dirname "$PROGRAMA")/GeneraDemo"
+  local tmp
+  tmp="$(mktemp -d)"
+  (cd "$tmp" && "$generador" datos >/dev/null) || falla "no se pudo generar la demo"
+  mv "$tmp/datos" "$CARPETA/datos"
+  rm -rf "$tmp"
+}

@@ -1,0 +1,155 @@
+#include "frmConfig.h"
+
+#include "Mensajes.h"
+#include "RecordSet.h"
+#include "TApplication.h"
+#include "TArrayBrwColumn.h"
+#include "TBrwRecSel.h"
+#include "TIni.h"
+#include "frmLogin.h"
+
+namespace {
+
+const char* const kConfig = ".\\config.ini";
+
+std::string SinBlancos(const std::string& texto) {
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string::npos) {
+        return {};
+    }
+    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
+TBtnBmp* BotonInferior(TControl* padre, int left, const std::string& texto,
+                       const std::string& bitmap) {
+    auto* boton = new TBtnBmp(padre);
+    boton->SetBounds(left, 220, 110, 30);
+    boton->cText(texto);
+    boton->oBitmaps(bitmap);
+    return boton;
+}
+
+} // namespace
+
+void TAConfig::CreateForm() {
+    TForm::CreateForm();
+    SetBounds(394, 216, 450, 291);
+    cText("Configuración");
+    oFont(TFont::Create("MS Sans Serif", 8, 0, 400));
+    nClrPane(16777215);
+    nClientWidth(442);
+    nClientHeight(257);
+    lSysMenu(false);
+    nMinWidth(450);
+    nMaxWidth(450);
+    nMinHeight(291);
+    nMaxHeight(291);
+    OnInitialize(this, &TAConfig::FormInitialize);
+    Create();
+
+    arrayEmpresas = new TArrayBrowse(this);
+    arrayEmpresas->SetBounds(4, 52, 430, 166);
+    arrayEmpresas->nMarqueeStyle(TArrayBrowse::kMarcoFilaYCelda);
+    new TBrwRecSel(arrayEmpresas);
+    auto* columna = new TArrayBrwColumn(arrayEmpresas);
+    columna->cHeader("Empresas");
+    columna->nWidth(375);
+    arrayEmpresas->Create();
+
+    btnSalir = BotonInferior(this, 324, "Salir", "puertasalida");
+    btnSalir->OnClick(this, &TAConfig::btnSalirClick);
+    btnSalir->Create();
+
+    btnEmpresa = BotonInferior(this, 204, "Aceptar", "correcto");
+    btnEmpresa->OnClick(this, &TAConfig::btnEmpresaClick);
+    btnEmpresa->Create();
+
+    txtServidor = new TEdit(this);
+    txtServidor->SetBounds(72, 8, 234, 20);
+    txtServidor->Create();
+
+    btnCargar = new TButton(this);
+    btnCargar->SetBounds(320, 5, 80, 25);
+    btnCargar->cText("Cargar");
+    btnCargar->OnClick(this, &TAConfig::btnCargarClick);
+    btnCargar->Create();
+
+    oLabel1 = new TLabel(this);
+    oLabel1->SetBounds(20, 11, 40, 14);
+    oLabel1->cText("Servidor");
+    oLabel1->Create();
+
+    chkAutentificacion = new TCheckBox(this);
+    chkAutentificacion->SetBounds(72, 32, 330, 18);
+    chkAutentificacion->cText("Autentificación Windows");
+    chkAutentificacion->OnClick(this, &TAConfig::chkAutentificacionClick);
+    chkAutentificacion->Create();
+}
+
+void TAConfig::FormInitialize(TControl*) {
+    nTop(250);
+    nLeft(300);
+    chkAutentificacion->lChecked(TIni(kConfig).GetEntry("CONFIG", "AUTOWIN", "") == ".T.");
+}
+
+void TAConfig::chkAutentificacionClick(TControl*) {
+    TIni(kConfig).SetEntry("CONFIG", "AUTOWIN", chkAutentificacion->lChecked() ? ".T." : ".F.");
+}
+
+void TAConfig::btnCargarClick(TControl*) {
+    if (SinBlancos(txtServidor->Value()).empty()) {
+        MsgInfo("Debe indicar un servidor.");
+        return;
+    }
+    TIni(kConfig).SetEntry("CONFIG", "SERVER", txtServidor->Value());
+    Carga();
+}
+
+void TAConfig::Carga() {
+    // A new connection object, so that the settings just written are the ones used.
+    CNX = std::make_unique<clsConexion>();
+    std::vector<Fila> empresas;
+    try {
+        empresas = EmpresasDelServidor();
+    } catch (...) {
+        // Any database that cannot be read leaves the whole list empty.
+        empresas.clear();
+    }
+    arrayEmpresas->SetArray(std::move(empresas));
+}
+
+std::vector<Fila> TAConfig::EmpresasDelServidor() {
+    RecordSet oBases;
+    RecordSet oTablas;
+    const auto conexion = CNX->Conexion();
+    oBases.ActiveConnection(conexion);
+    oTablas.ActiveConnection(conexion);
+    std::vector<Fila> empresas;
+    oBases.Open(" select name from sysdatabases ");
+    while (!oBases.Eof()) {
+        const std::string base = oBases.Fields(0).Value.Texto();
+        oTablas.Open(" select [name]  from [" + base + "].[dbo].[sysobjects]" +
+                     " where [name]='empleados'");
+        if (!oTablas.Eof()) {
+            empresas.push_back(Fila{base});
+        }
+        oTablas.Close();
+        oBases.MoveNext();
+    }
+    oBases.Close();
+    return empresas;
+}
+
+void TAConfig::btnEmpresaClick(TControl*) {
+    // With no company listed there is nothing to choose: the screen stays as it is.
+    if (arrayEmpresas->nArrayAt() == 0) {
+        return;
+    }
+    TIni(kConfig).SetEntry("CONFIG", "BD", arrayEmpresas->GetValue(1).Texto());
+    TForm::New<TLogin>(Application)->Show();
+    Close();
+}
+
+void TAConfig::btnSalirClick(TControl*) {
+    Close();
+}

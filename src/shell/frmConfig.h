@@ -1,0 +1,42 @@
+#pragma once
+
+#include "TArrayBrowse.h"
+#include "TBtnBmp.h"
+#include "TButton.h"
+#include "TCheckBox.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TLabel.h"
+#include "clsConexion.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The connection settings screen: the server, the log-on kind and the company database are
+// chosen here and written to config.ini; the login screen then opens on the chosen company.
+class TAConfig : public TForm {
+public:
+    using TForm::TForm;
+
+    TArrayBrowse* arrayEmpresas = nullptr;
+    TBtnBmp* btnSalir = nullptr;
+    TBtnBmp* btnEmpresa = nullptr;
+    std::unique_ptr<clsConexion> CNX;
+    TEdit* txtServidor = nullptr;
+    TButton* btnCargar = nullptr;
+    TLabel* oLabel1 = nullptr;
+    TCheckBox* chkAutentificacion = nullptr;
+
+    void CreateForm() override;
+    void btnSalirClick(TControl* oSender);
+    void btnEmpresaClick(TControl* oSender);
+    void FormInitialize(TControl* oSender);
+    void Carga();
+    void btnCargarClick(TControl* oSender);
+    void chkAutentificacionClick(TControl* oSender);
+
+private:
+    // The databases of the server that hold a table `empleados`; throws on any failure.
+    std::vector<Fila> EmpresasDelServidor();
+};

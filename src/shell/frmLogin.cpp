@@ -1,0 +1,182 @@
+#include "frmLogin.h"
+
+#include "Mensajes.h"
+#include "RecordSet.h"
+#include "TApplication.h"
+#include "TIni.h"
+#include "frmConfig.h"
+
+namespace {
+
+const char* const kConfig = ".\\config.ini";
+
+TEdit* CajaDeAcceso(TControl* padre, int left, int top, const TFont& fuente) {
+    auto* caja = new TEdit(padre);
+    caja->SetBounds(left, top, 158, 20);
+    caja->oFont(fuente);
+    caja->lAutoSelect(true);
+    return caja;
+}
+
+TBtnBmp* BotonDeAcceso(TControl* padre, int left, const std::string& texto,
+                       const std::string& bitmap) {
+    auto* boton = new TBtnBmp(padre);
+    boton->SetBounds(left, 96, 110, 31);
+    boton->cText(texto);
+    boton->oBitmaps(bitmap);
+    boton->oFont(TFont::Create("MS Sans Serif", 10));
+    return boton;
+}
+
+TLabel* Etiqueta(TControl* padre, int left, int top, int width, int height,
+                 const std::string& texto, const TFont& fuente) {
+    auto* etiqueta = new TLabel(padre);
+    etiqueta->SetBounds(left, top, width, height);
+    etiqueta->cText(texto);
+    etiqueta->oFont(fuente);
+    return etiqueta;
+}
+
+TImage* Imagen(TControl* padre, int left, int top, int width, int height,
+               const std::string& picture) {
+    auto* imagen = new TImage(padre);
+    imagen->SetBounds(left, top, width, height);
+    imagen->oPicture(picture);
+    imagen->nBorderStyle(0);
+    return imagen;
+}
+
+} // namespace
+
+void TLogin::CreateForm() {
+    TForm::CreateForm();
+    SetBounds(400, 190, 400, 320);
+    cText("Registro de Usuarios");
+    oFont(TFont::Create("MS Sans Serif", 8, 0, 400));
+    nClrText(255);
+    nClrPane(16777215);
+    nClientWidth(392);
+    nClientHeight(286);
+    lCentered(true);
+    lSysMenu(false);
+    lMaximizeBox(false);
+    nMinHeight(320);
+    nMaxHeight(320);
+    nMaxWidth(400);
+    OnInitialize(this, &TLogin::FormInitialize);
+    Create();
+
+    const TFont negrita = TFont::Create("MS Sans Serif", 10, 0, 700);
+
+    grpUsuarios = new TGroupBox(this);
+    grpUsuarios->SetBounds(8, 144, 374, 134);
+    grpUsuarios->Create();
+
+    txtUsuario = CajaDeAcceso(grpUsuarios, 159, 24, TFont::Create("MS Sans Serif", 10));
+    txtUsuario->Create();
+
+    txtPassword = CajaDeAcceso(grpUsuarios, 160, 52, TFont::Create("Tahoma", 10));
+    txtPassword->lPassword(true);
+    txtPassword->cPasswordChar("Ï");
+    txtPassword->Create();
+
+    btnEntrar = BotonDeAcceso(grpUsuarios, 12, "Entrar", "correcto");
+    btnEntrar->OnClick(this, &TLogin::btnEntrarClick);
+    btnEntrar->Create();
+
+    btnConfigurar = BotonDeAcceso(grpUsuarios, 132, "Configurar", "amarillo");
+    btnConfigurar->OnClick(this, &TLogin::btnConfigurarClick);
+    btnConfigurar->Create();
+
+    btnSalir = BotonDeAcceso(grpUsuarios, 252, "Salir", "salir");
+    btnSalir->OnClick(this, &TLogin::btnSalirClick);
+    btnSalir->Create();
+
+    oLabel2 = Etiqueta(grpUsuarios, 88, 52, 70, 17, "Password", negrita);
+    oLabel2->Create();
+    oLabel1 = Etiqueta(grpUsuarios, 99, 28, 56, 17, "Usuario", negrita);
+    oLabel1->Create();
+
+    oImage2 = Imagen(grpUsuarios, 23, 24, 58, 54, "llaves");
+    oImage2->Create();
+
+    oGroupBox1 = new TGroupBox(this);
+    oGroupBox1->SetBounds(8, 0, 374, 142);
+    oGroupBox1->Create();
+
+    oImage1 = Imagen(oGroupBox1, 88, 8, 198, 114, "login");
+    oImage1->Create();
+
+    // As wide as the frame, so that a long database name is not cut off.
+    lblempresa = Etiqueta(oGroupBox1, 8, 120, 358, 21, "Empresa",
+                          TFont::Create("MS Sans Serif", 12, 0, 700));
+    lblempresa->nClrText(8388608);
+    lblempresa->nAlignment(6);
+    lblempresa->Create();
+}
+
+void TLogin::FormInitialize(TControl*) {
+    if (TIni(kConfig).GetEntry("CONFIG", "BD", "") == "master") {
+        TForm::New<TAConfig>(Application)->Show();
+        Close();
+        return;
+    }
+    nLeft(300);
+    nTop(200);
+    txtUsuario->Value(TIni(kConfig).GetEntry("VARIABLES", "Usuario", ""));
+
+    bool usable = false;
+    try {
+        if (EmpresaResponde()) {
+            lblempresa->cText(TIni(kConfig).GetEntry("CONFIG", "BD", ""));
+        }
+        usable = true;
+    } catch (...) {
+        // No connection, no such database or no company table: the settings screen follows.
+    }
+    if (!usable) {
+        btnConfigurarClick(this);
+    }
+}
+
+bool TLogin::EmpresaResponde() {
+    RecordSet oRs;
+    oRs.ActiveConnection(CNX.Conexion());
+    oRs.Open("select nombre_empresa from empresas");
+    const bool hayFilas = !oRs.Eof();
+    oRs.Close();
+    return hayFilas;
+}
+
+void TLogin::btnEntrarClick(TControl*) {
+    if (!ValidaDatos()) {
+        return;
+    }
+    ExisteUsuario();
+}
+
+bool TLogin::ValidaDatos() {
+    if (txtUsuario->Value().empty()) {
+        MsgInfo("Debe indicar un usuario.");
+        return false;
+    }
+    if (txtPassword->Value().empty()) {
+        MsgInfo("Debe indicar su clave.");
+        return false;
+    }
+    return true;
+}
+
+void TLogin::ExisteUsuario() {
+    // The login check arrives with the account screens.
+}
+
+void TLogin::btnConfigurarClick(TControl*) {
+    TIni(kConfig).SetEntry("CONFIG", "BD", "master");
+    TForm::New<TAConfig>(Application)->Show();
+    Close();
+}
+
+void TLogin::btnSalirClick(TControl*) {
+    Close();
+}
