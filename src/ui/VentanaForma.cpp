@@ -10,18 +10,25 @@ VentanaForma::VentanaForma(TForm* forma)
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+QMenuBar* VentanaForma::Menu() const {
+    return menu_.data();
+}
+
 QMenuBar* VentanaForma::CreaMenu() {
-    if (!menu_) {
-        QSize cliente = cliente_->size();
-        menu_ = new QMenuBar(this);
-        menu_->show();
-        TamanoCliente(cliente.width(), cliente.height());
+    if (QMenuBar* existente = menu_.data()) {
+        return existente;
     }
-    return menu_;
+    QSize cliente = cliente_->size();
+    auto* menu = new QMenuBar(this);
+    menu_ = menu;
+    menu->show();
+    TamanoCliente(cliente.width(), cliente.height());
+    return menu;
 }
 
 int VentanaForma::AltoMenu() const {
-    return menu_ ? menu_->sizeHint().height() : 0;
+    QMenuBar* menu = menu_.data();
+    return menu ? menu->sizeHint().height() : 0;
 }
 
 void VentanaForma::TamanoCliente(int ancho, int alto) {
@@ -31,8 +38,8 @@ void VentanaForma::TamanoCliente(int ancho, int alto) {
 
 void VentanaForma::Acomoda() {
     int alto = AltoMenu();
-    if (menu_) {
-        menu_->setGeometry(0, 0, width(), alto);
+    if (QMenuBar* menu = menu_.data()) {
+        menu->setGeometry(0, 0, width(), alto);
     }
     cliente_->setGeometry(0, alto, width(), std::max(height() - alto, 0));
 }

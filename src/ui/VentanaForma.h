@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QMenuBar;
@@ -13,7 +14,7 @@ public:
     explicit VentanaForma(TForm* forma);
 
     QWidget* Cliente() const { return cliente_; }
-    QMenuBar* Menu() const { return menu_; }
+    QMenuBar* Menu() const;
     // The menu bar, made on first use; the window grows so the client area keeps its size.
     QMenuBar* CreaMenu();
     int AltoMenu() const;
@@ -30,5 +31,6 @@ private:
 
     TForm* forma_;
     QWidget* cliente_;
-    QMenuBar* menu_ = nullptr;
+    // The form's TMenu owns the bar and may go first.
+    QPointer<QMenuBar> menu_;
 };

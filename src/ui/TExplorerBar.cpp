@@ -1,0 +1,17 @@
+#include "TExplorerBar.h"
+
+#include "BarraExploradora.h"
+#include "TPanel.h"
+
+TExplorerBar::TExplorerBar(TControl* oParent)
+    : TControl(oParent), barra_(new BarraExploradora(ClientePadre())) {
+    Envuelve(barra_);
+}
+
+void TExplorerBar::AddItem(const std::string& cCaption) {
+    barra_->AgregaGrupo(QString::fromStdString(cCaption));
+}
+
+void TExplorerBar::AgregaPanel(TPanel* panel) {
+    barra_->AgregaCuerpo(panel->Widget());
+}
