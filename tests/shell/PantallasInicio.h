@@ -1,0 +1,41 @@
+#pragma once
+
+#include "AvisosGrabados.h"
+#include "CarpetaTemporal.h"
+#include "DemoEmpresa.h"
+#include "TApplication.h"
+#include "TForm.h"
+#include "TIni.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// The start-up screens in a fresh working folder that holds the demo data folder ("datos"),
+// with the messages recorded instead of shown.
+class PantallasInicio : public testing::Test {
+protected:
+    PantallasInicio();
+    ~PantallasInicio() override;
+
+    // Writes config.ini from scratch with these CONFIG entries.
+    void Config(const std::string& servidor, const std::string& base,
+                const std::string& autowin = ".T.");
+    std::string Entrada(const std::string& seccion, const std::string& clave) const;
+    // Runs a statement on the demo company database.
+    void EjecutaEnDemo(const std::string& sql);
+
+    // The open (not closed) forms of the given class.
+    template <class Forma> std::vector<Forma*> Abiertas() const {
+        std::vector<Forma*> formas;
+        for (TForm* forma : Application->aForms()) {
+            if (auto* f = dynamic_cast<Forma*>(forma); f && !f->lClosed()) {
+                formas.push_back(f);
+            }
+        }
+        return formas;
+    }
+
+    CarpetaTemporal carpeta;
+    AvisosGrabados avisos;
+};
