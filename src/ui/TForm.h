@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TApplication.h"
 #include "TControl.h"
 
 #include <optional>
