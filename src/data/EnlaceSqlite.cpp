@@ -5,8 +5,6 @@
 #include "Fecha.h"
 #include "TraductorSql.h"
 
-// The SOCI header declares the SQLite API inside namespace sqlite_api: include no
-// <sqlite3.h> before it.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -17,6 +15,8 @@
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
+// The SOCI header declares the SQLite API inside namespace sqlite_api; <sqlite3.h> itself
+// must not be included.
 using namespace sqlite_api;
 namespace fs = std::filesystem;
 
@@ -745,7 +745,9 @@ void EnlaceSqlite::Crea(const fs::path& carpeta, const std::string& base,
     if (rc == SQLITE_OK) {
         Registra(db);
         char* error = nullptr;
-        rc = sqlite3_exec(db, guion.c_str(), nullptr, nullptr, &error);
+        // One transaction: the tables are written to disk once, not once each.
+        rc =
+            sqlite3_exec(db, ("begin;\n" + guion + ";\ncommit;").c_str(), nullptr, nullptr, &error);
         if (rc != SQLITE_OK) {
             mensaje = error != nullptr ? error : Mensaje(db, rc, base);
         }

@@ -63,3 +63,17 @@ void RecordSet::Close() {
     cursor_.reset();
     enlace_.reset();
 }
+
+std::string RecordSet::FieldName(int n) const {
+    if (n < 0 || n >= FieldsCount()) {
+        throw ErrorBD("Fields", "No existe la columna " + std::to_string(n) + " en el resultado.");
+    }
+    return cursor_->DeColumna(n).nombre;
+}
+
+int RecordSet::FieldType(int n) const {
+    if (n < 0 || n >= FieldsCount()) {
+        throw ErrorBD("Fields", "No existe la columna " + std::to_string(n) + " en el resultado.");
+    }
+    return cursor_->DeColumna(n).tipoAdo;
+}

@@ -36,6 +36,9 @@ public:
     // current row or past the last column.
     Campo Fields(int n) const;
     int FieldsCount() const;
+    // Name and ADO type code of column `n`, also without a current row.
+    std::string FieldName(int n) const;
+    int FieldType(int n) const;
     void Close();
     bool Abierto() const { return cursor_ != nullptr; }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -23,7 +22,12 @@ bool LeeArchivo(const std::string& ruta, std::string& contenido) {
     if (!archivo) {
         return false;
     }
-    contenido.assign(std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>());
+    archivo.seekg(0, std::ios::end);
+    const std::streamoff largo = archivo.tellg();
+    archivo.seekg(0, std::ios::beg);
+    contenido.assign(static_cast<std::size_t>(largo > 0 ? largo : 0), '\0');
+    archivo.read(contenido.data(), static_cast<std::streamsize>(contenido.size()));
+    contenido.resize(static_cast<std::size_t>(archivo.gcount()));
     return true;
 }
 
