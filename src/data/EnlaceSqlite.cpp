@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
@@ -240,6 +241,30 @@ bool EsTextoNumero(const char* p, double& d) {
     return fin != p && *fin == '\0';
 }
 
+// Reads "YYYY-MM-DD[ HH:MM:SS]" quickly, as getdate() writes it; anything else goes to the
+// general reader.
+bool LeeFecha(const unsigned char* p, int n, Fecha& f) {
+    auto dig = [p](int i) { return p[i] - '0'; };
+    auto sonDigitos = [p](std::initializer_list<int> pos) {
+        for (const int i : pos) {
+            if (p[i] < '0' || p[i] > '9') {
+                return false;
+            }
+        }
+        return true;
+    };
+    if ((n == 10 || n == 19) && p[4] == '-' && p[7] == '-' &&
+        sonDigitos({0, 1, 2, 3, 5, 6, 8, 9}) &&
+        (n == 10 ||
+         (p[10] == ' ' && p[13] == ':' && p[16] == ':' && sonDigitos({11, 12, 14, 15, 17, 18})))) {
+        f = Fecha{dig(0) * 1000 + dig(1) * 100 + dig(2) * 10 + dig(3), dig(5) * 10 + dig(6),
+                  dig(8) * 10 + dig(9)};
+        return f.mes >= 1 && f.mes <= 12 && f.dia >= 1 && f.dia <= 31;
+    }
+    return Fecha::DesdeIso(
+        std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)), f);
+}
+
 // How the values of a column are read.
 enum class Lectura { Texto, TextoFijo, Entero, Decimal, Logico, Fecha, Dinamico };
 
@@ -397,7 +422,8 @@ public:
         }
         case Lectura::Fecha: {
             Fecha f;
-            if (clase == SQLITE_TEXT && Fecha::DesdeIso(Texto(i), f)) {
+            if (clase == SQLITE_TEXT &&
+                LeeFecha(sqlite3_column_text(st_, i), sqlite3_column_bytes(st_, i), f)) {
                 return Valor(f.SoloFecha());
             }
             return PorClase(i, clase);

@@ -1,0 +1,120 @@
+// Walking 100,000 rows through the record set against the same query through SOCI
+// directly, and the time to get a connection when the pool already holds it.
+#include "ConexionBD.h"
+#include "EnlaceSqlite.h"
+#include "Esquema.h"
+#include "PoolEnlaces.h"
+#include "RecordSet.h"
+#include "TIni.h"
+#include "clsConexion.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Reloj = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kFilas = 100000;
+constexpr int kVueltas = 7;
+const char* const kConsulta = "select id, nombre, importe, fecha from movimientos";
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Mide(const std::function<void()>& f) {
+    const auto t0 = Reloj::now();
+    f();
+    return std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
+}
+
+} // namespace
+
+int main() {
+    const fs::path carpeta = fs::temp_directory_path() / ("rz-bench-" + std::to_string(getpid()));
+    fs::create_directories(carpeta / "datos");
+    const fs::path anterior = fs::current_path();
+    fs::current_path(carpeta);
+    {
+        EnlaceSqlite::Crea(fs::absolute("datos"), "bench", Esquema::Sqlite());
+        TIni ini("./config.ini");
+        ini.SetEntry("CONFIG", "SERVER", "datos");
+        ini.SetEntry("CONFIG", "BD", "bench");
+        ini.SetEntry("CONFIG", "AUTOWIN", ".T.");
+
+        clsConexion cnx;
+        cnx.Conexion()->Execute("create table movimientos (id int, nombre varchar(30), "
+                                "importe decimal(12,2), fecha datetime)");
+        cnx.Conexion()->Execute(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < " +
+            std::to_string(kFilas) +
+            ") insert into movimientos select i, 'empleado ' || i, i * 1.25, getdate() from n");
+
+        long revisados = 0;
+        std::vector<double> conRecordSet;
+        std::vector<double> conSoci;
+        for (int v = 0; v < kVueltas; ++v) {
+            conRecordSet.push_back(Mide([&] {
+                RecordSet rs;
+                rs.ActiveConnection(cnx.Conexion());
+                rs.Open(kConsulta);
+                while (!rs.Eof()) {
+                    for (int i = 0; i < 4; ++i) {
+                        revisados += rs.Fields(i).Value.EsNulo() ? 0 : 1;
+                    }
+                    rs.MoveNext();
+                }
+            }));
+            conSoci.push_back(Mide([&] {
+                soci::session sql(soci::sqlite3,
+                                  "db=\"" + (carpeta / "datos" / "bench.db").string() + "\"");
+                soci::rowset<soci::row> filas = (sql.prepare << kConsulta);
+                for (const soci::row& r : filas) {
+                    revisados += r.get<int>(0) > 0 ? 1 : 0;
+                    revisados += r.get<std::string>(1).empty() ? 0 : 1;
+                    revisados += r.get<double>(2) > 0 ? 1 : 0;
+                    revisados += r.get<std::tm>(3).tm_year > 0 ? 1 : 0;
+                }
+            }));
+        }
+        const double rs = Mediana(conRecordSet);
+        const double soci = Mediana(conSoci);
+        std::printf("Recorrer %d filas (mediana de %d vueltas, %ld valores leídos)\n", kFilas,
+                    kVueltas, revisados);
+        std::printf("  RecordSet:       %8.1f ms\n", rs);
+        std::printf("  SOCI directo:    %8.1f ms\n", soci);
+        std::printf("  Razón RecordSet/SOCI: %.2f (meta <= 1.3)\n", rs / soci);
+
+        // Connection objects as the account operations make them: many, short-lived.
+        const long antes = PoolEnlaces::Abiertos();
+        std::vector<double> obtener;
+        for (int i = 0; i < 2000; ++i) {
+            clsConexion corta;
+            const auto t0 = Reloj::now();
+            const bool ok = corta.Conexion() != nullptr;
+            obtener.push_back(std::chrono::duration<double, std::micro>(Reloj::now() - t0).count());
+            if (!ok) {
+                std::printf("no se pudo conectar\n");
+                return 1;
+            }
+        }
+        std::printf("Obtener una conexión del pool: mediana %.1f us (2000 objetos, %ld conexiones "
+                    "físicas nuevas)\n",
+                    Mediana(obtener), PoolEnlaces::Abiertos() - antes);
+        PoolEnlaces::Vacia();
+    }
+    fs::current_path(anterior);
+    fs::remove_all(carpeta);
+    return 0;
+}
