@@ -22,19 +22,35 @@ std::string_view Recorta(std::string_view s) {
 } // namespace
 
 void FiltroFilas::AgregaPlegado(std::string& destino, std::string_view texto) {
-    const bool ascii = std::all_of(texto.begin(), texto.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        // Almost every cell takes this road; no allocation beyond the buffer's own growth.
-        for (const char c : texto) {
-            destino.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    // Spanish text stays within ASCII and Latin-1, folded here byte by byte without allocating:
+    // A-Z, and U+00C0..U+00DE (but for the sign U+00D7), whose small letters lie 0x20 higher.
+    // A cell holding anything else (or U+00B5, which folds outside Latin-1) goes through Qt.
+    const std::size_t antes = destino.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
+    const auto* fin = p + texto.size();
+    while (p < fin) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            destino.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c));
+            ++p;
+            continue;
         }
-        return;
+        if (fin - p < 2 || (p[1] & 0xC0) != 0x80 || (c != 0xC2 && c != 0xC3) ||
+            (c == 0xC2 && p[1] == 0xB5)) {
+            destino.resize(antes);
+            const QByteArray plegado =
+                QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()))
+                    .toCaseFolded()
+                    .toUtf8();
+            destino.append(plegado.constData(), static_cast<std::size_t>(plegado.size()));
+            return;
+        }
+        const unsigned char d = p[1];
+        destino.push_back(static_cast<char>(c));
+        destino.push_back(
+            static_cast<char>(c == 0xC3 && d >= 0x80 && d <= 0x9E && d != 0x97 ? d + 0x20 : d));
+        p += 2;
     }
-    const QByteArray plegado = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()))
-                                   .toCaseFolded()
-                                   .toUtf8();
-    destino.append(plegado.constData(), static_cast<std::size_t>(plegado.size()));
 }
 
 std::string FiltroFilas::Pliega(std::string_view texto) {

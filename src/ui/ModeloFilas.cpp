@@ -1,23 +1,9 @@
 #include "ModeloFilas.h"
 
+#include "Alineacion.h"
 #include "TArrayBrowse.h"
 
 #include <QFont>
-
-namespace {
-
-Qt::Alignment Alineacion(int nAlignment) {
-    switch (nAlignment) {
-    case TArrayBrwColumn::kDerecha:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case TArrayBrwColumn::kCentro:
-        return Qt::AlignCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
-} // namespace
 
 ModeloFilas::ModeloFilas(TArrayBrowse* brw, QObject* padre)
     : QAbstractTableModel(padre), brw_(brw) {}
@@ -53,7 +39,7 @@ QVariant ModeloFilas::data(const QModelIndex& indice, int rol) const {
         return imagen.isNull() ? QVariant() : QVariant(imagen);
     }
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Alineacion(col->nAlignment()));
+        return QVariant::fromValue(Alineacion::Horizontal(col->nAlignment()) | Qt::AlignVCenter);
     case Qt::FontRole:
         return col->oFont() ? QVariant(col->oFont()->Qt()) : QVariant();
     default:

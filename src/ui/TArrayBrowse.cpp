@@ -78,8 +78,11 @@ TArrayBrowse::TArrayBrowse(TControl* oParent)
 
 TArrayBrowse::~TArrayBrowse() {
     contexto_.reset();
-    cabecera_->AlEditar = nullptr;
-    modelo_->Suelta();
+    if (Widget()) {
+        // The view may already be gone with its window; then its model and headers went too.
+        cabecera_->AlEditar = nullptr;
+        modelo_->Suelta();
+    }
 }
 
 void TArrayBrowse::Create() {

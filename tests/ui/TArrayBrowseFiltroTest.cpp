@@ -1,5 +1,6 @@
 #include "FiltroFilas.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,4 +96,14 @@ TEST(FiltroFilas, DatosCambiadosSeVuelvenAPlegarTrasInvalidar) {
 TEST(FiltroFilas, PliegaUtf8) {
     EXPECT_EQ(FiltroFilas::Pliega("ÑANDÚ Ábc"), "ñandú ábc");
     EXPECT_EQ(FiltroFilas::Pliega("MiXto 12"), "mixto 12");
+}
+
+TEST(FiltroFilas, PliegaComoQtEnTodoLatin1) {
+    for (char16_t u = 0x20; u <= 0xFF; ++u) {
+        const QString letra(QChar{u});
+        const std::string utf8 = letra.toStdString();
+        EXPECT_EQ(FiltroFilas::Pliega(utf8), letra.toCaseFolded().toStdString())
+            << "U+" << std::hex << static_cast<int>(u);
+    }
+    EXPECT_EQ(FiltroFilas::Pliega("ΣΟΦΊΑ Ñ"), "σοφία ñ"); // beyond Latin-1: through Qt
 }
