@@ -18,7 +18,8 @@ void CajaTexto::focusOutEvent(QFocusEvent* evento) {
     // Another window taking the focus (a message box, a menu) is not leaving the box:
     // the focus comes back here when that window goes.
     Qt::FocusReason razon = evento->reason();
-    if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && AlSalir) {
+    if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && AlSalir &&
+        !signalsBlocked()) {
         AlSalir();
     }
 }

@@ -80,6 +80,7 @@ void TApplication::Termina() {
 void TApplication::CierraTodo() {
     terminando_ = true;
     while (!formas_.empty()) {
+        formas_.back()->Desarma();
         delete formas_.back();
     }
     principal_ = nullptr;
@@ -146,6 +147,7 @@ void TApplication::DestruyeLuego(TForm* forma) {
     auto* entierro = new QObject;
     QObject::connect(entierro, &QObject::destroyed, [this, forma, serie] {
         if (Contiene(forma, serie)) {
+            forma->Desarma();
             delete forma;
         }
     });

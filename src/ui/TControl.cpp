@@ -21,12 +21,23 @@ TControl::~TControl() {
     std::vector<TControl*> hijos = std::move(hijos_);
     for (auto hijo = hijos.rbegin(); hijo != hijos.rend(); ++hijo) {
         (*hijo)->padre_ = nullptr;
+        (*hijo)->Desarma();
         delete *hijo;
     }
     if (padre_) {
         padre_->Olvida(this);
     }
     delete widget_;
+}
+
+void TControl::Desarma() {
+    desarmado_ = true;
+    if (widget_) {
+        widget_->blockSignals(true);
+    }
+    for (TControl* hijo : hijos_) {
+        hijo->Desarma();
+    }
 }
 
 void TControl::Olvida(TControl* hijo) {

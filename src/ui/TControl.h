@@ -66,6 +66,12 @@ public:
 
     void SetFocus();
 
+    // Silences the control and its children for good. Whoever destroys a control calls it
+    // first: Qt still emits signals while the widgets are torn down, and they must not reach
+    // a control whose derived part is already gone.
+    void Desarma();
+    bool lDesarmado() const { return desarmado_; }
+
     TControl* oParent() const { return padre_; }
     // The form the control lives on (the form itself for a form).
     TForm* oForm();
@@ -98,4 +104,5 @@ private:
     int nAnchors_ = kIzquierda | kArriba;
     bool lParentFont_ = true;
     bool visible_ = true;
+    bool desarmado_ = false;
 };

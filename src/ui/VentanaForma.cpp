@@ -47,11 +47,15 @@ void VentanaForma::Acomoda() {
 void VentanaForma::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     Acomoda();
-    forma_->ClienteRedimensionado(cliente_->width(), cliente_->height());
+    if (!signalsBlocked()) {
+        forma_->ClienteRedimensionado(cliente_->width(), cliente_->height());
+    }
 }
 
 void VentanaForma::closeEvent(QCloseEvent* evento) {
     // The form decides: it closes (and is destroyed later) only when it has a close box.
     evento->ignore();
-    forma_->CierrePedido();
+    if (!signalsBlocked()) {
+        forma_->CierrePedido();
+    }
 }

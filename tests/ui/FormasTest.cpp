@@ -68,12 +68,17 @@ TEST_F(Formas, UnFormularioCerradoEnSuInicializacionSigueCerradoAlMostrarlo) {
         yo->Close();
     });
 
+    // As start-up does: show the first form and run.
     forma->Show();
     EXPECT_FALSE(forma->lVisible());
-    Procesa();
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(Application->aForms(), (std::vector<TForm*>{otra}));
+        EXPECT_EQ(Application->oMainForm(), otra);
+        otra->Close();
+    });
+    Application->Run();
 
-    EXPECT_EQ(Application->aForms(), (std::vector<TForm*>{otra}));
-    EXPECT_EQ(Application->oMainForm(), otra);
+    EXPECT_TRUE(Application->aForms().empty());
 }
 
 TEST_F(Formas, SinFormularioVisibleRunVuelveEnseguida) {
