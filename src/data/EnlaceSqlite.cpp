@@ -377,6 +377,13 @@ public:
                 columnas_[k].tipoAdo = clase == SQLITE_INTEGER ? adInteger
                                        : clase == SQLITE_FLOAT ? adDouble
                                                                : adVarChar;
+                // getdate() or max() of a date-time column: a moment, as the server gives it.
+                Fecha f;
+                if (clase == SQLITE_TEXT && sqlite3_column_bytes(st_, i) == 19 &&
+                    LeeFecha(sqlite3_column_text(st_, i), 19, f)) {
+                    lecturas_[k] = Lectura::Fecha;
+                    columnas_[k].tipoAdo = adDBTimeStamp;
+                }
             }
         }
     }
@@ -705,6 +712,37 @@ void EnlaceSqlite::Ejecuta(const std::string& sql) {
 }
 
 std::unique_ptr<Cursor> EnlaceSqlite::Consulta(const std::string& sql) {
+    return Consulta(sql, {});
+}
+
+namespace {
+
+// Binds one value to marker `n` (from 1). Texts are copied, so the value need not outlive
+// the statement.
+int Liga(sqlite3_stmt* st, int n, const Valor& v) {
+    if (v.EsNulo()) {
+        return sqlite3_bind_null(st, n);
+    }
+    if (v.EsLogico() || v.EsEntero()) {
+        return sqlite3_bind_int64(st, n, v.Entero());
+    }
+    if (v.EsDecimal()) {
+        return sqlite3_bind_double(st, n, v.Numero());
+    }
+    // Dates as the engine stores them: "YYYY-MM-DD HH:MM:SS".
+    const std::string texto = v.EsFecha() ? v.ComoFecha().TextoIso() : v.Texto();
+    auto* copia = static_cast<char*>(sqlite3_malloc64(texto.size() + 1));
+    if (copia == nullptr) {
+        return SQLITE_NOMEM;
+    }
+    std::memcpy(copia, texto.c_str(), texto.size() + 1);
+    return sqlite3_bind_text64(st, n, copia, texto.size(), sqlite3_free, SQLITE_UTF8);
+}
+
+} // namespace
+
+std::unique_ptr<Cursor> EnlaceSqlite::Consulta(const std::string& sql,
+                                               const std::vector<Valor>& parametros) {
     const std::string texto = d_->Traduce(sql, "Open");
     sqlite3_stmt* st = nullptr;
     const int rc =
@@ -714,6 +752,21 @@ std::unique_ptr<Cursor> EnlaceSqlite::Consulta(const std::string& sql) {
                                               : std::string("La consulta está vacía.");
         sqlite3_finalize(st);
         throw ErrorBD("Open", m);
+    }
+    if (sqlite3_bind_parameter_count(st) != static_cast<int>(parametros.size())) {
+        const std::string m = "La consulta espera " +
+                              std::to_string(sqlite3_bind_parameter_count(st)) +
+                              " parámetros y recibió " + std::to_string(parametros.size()) + ".";
+        sqlite3_finalize(st);
+        throw ErrorBD("Open", m);
+    }
+    for (std::size_t i = 0; i < parametros.size(); ++i) {
+        const int r = Liga(st, static_cast<int>(i) + 1, parametros[i]);
+        if (r != SQLITE_OK) {
+            const std::string m = Mensaje(d_->db, r, d_->base);
+            sqlite3_finalize(st);
+            throw ErrorBD("Open", m);
+        }
     }
     return std::make_unique<CursorSqlite>(shared_from_this(), d_->db, st, d_->base);
 }

@@ -4,6 +4,7 @@
 #include "Sql.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <sqlite3.h>
 
@@ -32,20 +33,23 @@ TEST_F(MotorEmbebido, GetdateEsLaHoraLocalYSumaDias) {
     Ejecuta("insert into usuarios values ('caro','Caro','x', getdate()-1)");
 
     const Fecha ahora = Fecha::Ahora();
-    const auto filas = Filas("select usuario, expiracion, cast(expiracion as varchar(19)) "
+    const auto filas = Filas("select usuario, expiracion, strftime('%H:%M:%S', expiracion) "
                              "from usuarios order by usuario");
     ASSERT_EQ(filas.size(), 3u);
     EXPECT_EQ(filas[0][1], ahora.MasDias(90).Texto()); // read back as a date
     EXPECT_EQ(filas[1][1], ahora.Texto());
     EXPECT_EQ(filas[2][1], ahora.MasDias(-1).Texto());
-    // The stored moment keeps the time of day: it is not a midnight.
-    Fecha guardada;
-    ASSERT_TRUE(Fecha::DesdeIso(filas[0][2], guardada));
-    EXPECT_LE(std::llabs(Segundos(ahora.MasDias(90), guardada)), 5);
+    // The stored moment is the local time of day, not a midnight.
+    Fecha guardada = ahora;
+    ASSERT_EQ(std::sscanf(filas[0][2].c_str(), "%d:%d:%d", &guardada.hora, &guardada.minuto,
+                          &guardada.segundo),
+              3);
+    EXPECT_LE(std::llabs(Segundos(ahora, guardada)), 5);
 
-    Fecha servidor;
-    ASSERT_TRUE(Fecha::DesdeIso(Filas("select getdate()")[0][0], servidor));
-    EXPECT_LE(std::llabs(Segundos(ahora, servidor)), 5);
+    RecordSet servidor = Abre("select getdate(), max(fch_modifico) from hpwd");
+    EXPECT_EQ(servidor.Fields(0).Type, adDBTimeStamp);
+    EXPECT_EQ(servidor.Fields(0).Value, Valor(ahora.SoloFecha()));
+    EXPECT_EQ(servidor.Fields(1).Value, Valor(ahora.SoloFecha()));
     EXPECT_EQ(Filas("select fch_modifico from hpwd where usuario='ana'")[0][0], ahora.Texto());
 }
 
