@@ -46,6 +46,8 @@ TArrayBrowse::TArrayBrowse(TControl* oParent)
     cabecera_->AlEditar = [this](int columna, const QString& texto) {
         FiltroEditado(columna, texto);
     };
+    // Rows take the height of the grid's font, also when it is set after Create().
+    cabecera_->AlCambiarFuente = [this] { AjustaAltoFilas(); };
     QObject* ctx = contexto_.get();
     QObject::connect(vista_->selectionModel(), &QItemSelectionModel::currentChanged, ctx,
                      [this](const QModelIndex& actual, const QModelIndex& antes) {
@@ -81,6 +83,7 @@ TArrayBrowse::~TArrayBrowse() {
     if (Widget()) {
         // The view may already be gone with its window; then its model and headers went too.
         cabecera_->AlEditar = nullptr;
+        cabecera_->AlCambiarFuente = nullptr;
         modelo_->Suelta();
     }
 }

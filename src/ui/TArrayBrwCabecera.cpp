@@ -108,6 +108,9 @@ void TArrayBrwCabecera::changeEvent(QEvent* evento) {
     QHeaderView::changeEvent(evento);
     if (evento->type() == QEvent::FontChange) {
         AjustaMargenes();
+        if (AlCambiarFuente) {
+            AlCambiarFuente();
+        }
     }
 }
 

@@ -23,6 +23,8 @@ public:
     QLineEdit* Caja(int columna) const;
     // Called when the user changes the text of a box: column (from 0) and new text.
     std::function<void(int, const QString&)> AlEditar;
+    // Called when the header's font changes with the grid's.
+    std::function<void()> AlCambiarFuente;
 
     // Where the record selector draws its mark: 0 left, 2 right, 6 centre.
     void AlineacionMarca(int nAlignment);

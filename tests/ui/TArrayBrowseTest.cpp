@@ -253,3 +253,9 @@ TEST_F(Rejilla, DobleClicSoloEnLaColumnaQueLoAtiende) {
     dobleClic(1, 0);
     EXPECT_EQ(dobles, 1);
 }
+
+TEST_F(Rejilla, LasFilasTomanElAltoDeLaFuenteDeLaRejilla) {
+    const int antes = vista()->rowHeight(0);
+    arr->oFont(TFont("MS Sans Serif", 20));
+    EXPECT_GT(vista()->rowHeight(0), antes);
+}
