@@ -1,0 +1,354 @@
+#include "clsUsuario.h"
+
+#include "Avisos.h"
+#include "CodificaPwd.h"
+#include "Cp1252.h"
+#include "ErrorBD.h"
+#include "Fecha.h"
+#include "Sql.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using T = Sql;
+
+// The characters of a UTF-8 text, one text each (a stray byte counts as one character).
+std::vector<std::string> Caracteres(const std::string& texto) {
+    std::vector<std::string> salida;
+    std::size_t pos = 0;
+    while (pos < texto.size()) {
+        const std::size_t antes = pos;
+        char32_t c = 0;
+        if (!Cp1252::LeeUtf8(texto, pos, c)) {
+            pos = antes + 1;
+        }
+        salida.push_back(texto.substr(antes, pos - antes));
+    }
+    return salida;
+}
+
+std::string Recorta(const std::string& s) {
+    const char* const blancos = " \t\r\n";
+    const auto a = s.find_first_not_of(blancos);
+    if (a == std::string::npos) {
+        return {};
+    }
+    return s.substr(a, s.find_last_not_of(blancos) - a + 1);
+}
+
+// The client's time of day, HH:MM:SS on a 24-hour clock.
+std::string HoraCliente() {
+    const Fecha f = Fecha::Ahora();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", f.hora, f.minuto, f.segundo);
+    return buf;
+}
+
+// A policy number: whole numbers, or digits held as text; nothing counts as 0.
+long Numero(const std::optional<Valor>& v) {
+    return v ? static_cast<long>(v->Entero()) : 0;
+}
+
+} // namespace
+
+std::shared_ptr<ConexionBD> clsUsuario::Nueva() {
+    CNX = std::make_shared<clsConexion>();
+    return CNX->Conexion();
+}
+
+clsConexion& clsUsuario::Actual() {
+    if (!CNX) {
+        Nueva();
+    }
+    return *CNX;
+}
+
+std::optional<Valor> clsUsuario::Primero(const std::shared_ptr<ConexionBD>& cnx,
+                                         const std::string& sql) {
+    RecordSet rs;
+    rs.ActiveConnection(cnx);
+    rs.Open(sql);
+    if (rs.Eof()) {
+        return std::nullopt;
+    }
+    return rs.Fields(0).Value;
+}
+
+bool clsUsuario::PwdCodificado(std::string& codificado) const {
+    std::string error;
+    return CodificaPwd::Encripta(vPwd, codificado, error);
+}
+
+bool clsUsuario::PwdParaGuardar(std::string& codificado) {
+    std::string error;
+    if (CodificaPwd::Encripta(vPwd, codificado, error)) {
+        return true;
+    }
+    EncriptaPWD(vPwd); // tells the user why
+    return false;
+}
+
+// Account operations ------------------------------------------------------------------
+
+bool clsUsuario::Insertar() {
+    Actual();
+    const auto cnx = CNX; // Vigencia replaces CNX; the statement goes to this one
+    std::string pwd;
+    if (!PwdParaGuardar(pwd)) {
+        return false;
+    }
+    const std::string sql = "Insert into usuarios values (" + T::Texto(vUsuario) + "," +
+                            T::Texto(vDescripcion) + "," + T::Texto(pwd) + "," + " getdate() + " +
+                            std::to_string(Vigencia()) + ")";
+    // A refused insert saved no password, so the history gets none either.
+    if (!cnx->Ejecuta(sql)) {
+        return false;
+    }
+    return Historial();
+}
+
+bool clsUsuario::Modificar() {
+    Actual();
+    const auto cnx = CNX;
+    std::string pwd;
+    if (!PwdParaGuardar(pwd)) {
+        return false;
+    }
+    const std::string sql = " Update usuarios set  usuario=" + T::Texto(vUsuario) + "," +
+                            " descripcion=" + T::Texto(vDescripcion) + "," +
+                            " password=" + T::Texto(pwd) + "," + " expiracion = getdate() + " +
+                            std::to_string(Vigencia()) + " where usuario=" + T::Texto(vUsuario);
+    if (!cnx->Ejecuta(sql)) {
+        return false;
+    }
+    // An update of a name without a row saves nothing: no history for a password that never was.
+    bool existe = false;
+    try {
+        existe = Existe();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return existe && Historial();
+}
+
+bool clsUsuario::Borrar() {
+    clsConexion& cnx = Actual();
+    const std::string llave = " where usuario=" + T::Texto(vUsuario);
+    // Stops at the first refusal: the account is never left without being able to go.
+    return cnx.Ejecuta("Delete from hpwd" + llave) &&
+           cnx.Ejecuta("Delete from perfil_usuarios" + llave) &&
+           cnx.Ejecuta("Delete from usuarios" + llave);
+}
+
+bool clsUsuario::Login() {
+    const auto cnx = Nueva();
+    std::string pwd;
+    if (!PwdCodificado(pwd)) {
+        return false; // no stored password can hold such a character
+    }
+    RecordSet rs;
+    rs.ActiveConnection(cnx);
+    rs.Open(" Select usuario from usuarios  where usuario=" + T::Texto(vUsuario) +
+            " and password=" + T::Texto(pwd));
+    return !rs.Eof();
+}
+
+std::optional<RecordSet> clsUsuario::obtenUsuarios() {
+    RecordSet rs;
+    rs.ActiveConnection(Nueva());
+    rs.Open(" Select * from usuarios  where usuario=" + T::Texto(vUsuario));
+    if (rs.Eof()) {
+        return std::nullopt;
+    }
+    return rs;
+}
+
+bool clsUsuario::Existe() {
+    return Primero(Actual().Conexion(),
+                   " Select usuario  from usuarios where usuario=" + T::Texto(vUsuario))
+        .has_value();
+}
+
+std::optional<RecordSet> clsUsuario::obtenTodos() {
+    RecordSet rs;
+    rs.ActiveConnection(Nueva());
+    rs.Open(" Select * from usuarios ");
+    if (rs.Eof()) {
+        return std::nullopt;
+    }
+    return rs;
+}
+
+// Password policy ---------------------------------------------------------------------
+
+bool clsUsuario::ValidaNumPWD() {
+    const long requeridos =
+        Numero(Primero(Nueva(), " Select requiere_numeros from ctrl_usuarios "));
+    long digitos = 0;
+    for (const std::string& c : Caracteres(vPwd)) {
+        if (esNumero(c)) {
+            ++digitos;
+        }
+    }
+    return digitos >= requeridos;
+}
+
+// The reuse window is the N newest entries of the user's history, N being
+// `rotacion_password`: with N = 3 a password equal to any of the last three saved is
+// refused (the newest entry is the password the account holds now), and N = 0 refuses
+// none. The walk goes from the newest entry back and stops after N entries or at the
+// oldest one.
+bool clsUsuario::ValidaRotacionPWD() {
+    const long n = Numero(Primero(Nueva(), " Select rotacion_password from ctrl_usuarios "));
+
+    std::vector<std::string> historia; // oldest first
+    RecordSet rs;
+    rs.ActiveConnection(Nueva());
+    rs.Open(" Select password from hpwd  where usuario=" + T::Texto(vUsuario) +
+            " order by fch_modifico");
+    while (!rs.Eof()) {
+        historia.push_back(rs.Fields(0).Value.Texto());
+        rs.MoveNext();
+    }
+    if (historia.empty()) {
+        return false;
+    }
+    std::string pwd;
+    if (!PwdCodificado(pwd)) {
+        return false; // never stored, so never used
+    }
+    long revisados = 0;
+    for (auto it = historia.rbegin(); it != historia.rend() && revisados < n; ++it, ++revisados) {
+        if (*it == pwd) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool clsUsuario::ValidaLongPWD() {
+    const long minimo = Numero(Primero(Nueva(), " Select longitud_password from ctrl_usuarios "));
+    return static_cast<long>(Caracteres(vPwd).size()) >= minimo;
+}
+
+bool clsUsuario::esNumero(const std::string& caracter) {
+    return caracter.size() == 1 && caracter[0] >= '0' && caracter[0] <= '9';
+}
+
+bool clsUsuario::Historial() {
+    std::string pwd;
+    if (!PwdParaGuardar(pwd)) {
+        return false;
+    }
+    return Actual().Ejecuta(" Insert into hpwd values(  " + T::Texto(vUsuario) + "," +
+                            " getdate()," + " " + T::Texto(pwd) + ")");
+}
+
+long clsUsuario::Expira() {
+    const auto v = Primero(Actual().Conexion(),
+                           " Select expiracion from Usuarios  where usuario=" + T::Texto(vUsuario));
+    if (!v) {
+        return 0;
+    }
+    Fecha expira;
+    if (v->EsFecha()) {
+        expira = v->ComoFecha();
+    } else if (!v->EsTexto() || !Fecha::DesdeIso(v->Texto(), expira)) {
+        return 0; // no expiry stored
+    }
+    return Fecha::Hoy().DiasHasta(expira);
+}
+
+bool clsUsuario::ValidaPwdActual(const std::string& texto) {
+    const auto guardado =
+        Primero(Nueva(), " Select password from Usuarios  where usuario=" + T::Texto(vUsuario));
+    if (!guardado) {
+        return false;
+    }
+    std::string codificado;
+    std::string error;
+    if (!CodificaPwd::Encripta(texto, codificado, error)) {
+        return false;
+    }
+    // Compared here, not by the database: trailing blanks or another case never match.
+    return guardado->EsTexto() && guardado->Texto() == codificado;
+}
+
+bool clsUsuario::CambiarPwd() {
+    Actual();
+    const auto cnx = CNX;
+    std::string pwd;
+    if (!PwdParaGuardar(pwd)) {
+        return false;
+    }
+    const std::string sql = " Update usuarios set  password=" + T::Texto(pwd) + "," +
+                            " expiracion= getdate() + " + std::to_string(Vigencia()) +
+                            " where usuario=" + T::Texto(vUsuario);
+    if (!cnx->Ejecuta(sql)) {
+        return false;
+    }
+    bool existe = false;
+    try {
+        existe = Existe();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return existe && Historial();
+}
+
+long clsUsuario::Vigencia() {
+    return Numero(Primero(Nueva(), " Select dias_Vigencia from ctrl_usuarios"));
+}
+
+std::string clsUsuario::EncriptaPWD(const std::string& texto) {
+    std::string codificado;
+    std::string error;
+    if (!CodificaPwd::Encripta(texto, codificado, error)) {
+        Avisos::Actual().Stop("EncriptaPWD\r\n" + error +
+                                  " El password no puede llevar ese carácter.",
+                              "ERROR EN ENCRIPTACION");
+    }
+    return codificado;
+}
+
+std::string clsUsuario::DesencriptaPWD(const std::string& texto) {
+    std::string plano;
+    std::string error;
+    if (!CodificaPwd::Desencripta(texto, plano, error)) {
+        Avisos::Actual().Stop("DesencriptaPWD\r\n" + error, "ERROR EN DESENCRIPTAR");
+    }
+    return plano;
+}
+
+// Permissions and audit ---------------------------------------------------------------
+
+bool clsUsuario::TienePermiso(const std::string& sistema, const std::string& funcion,
+                              const std::string& opcion) {
+    const std::string sql =
+        "select u.usuario, p.sistema, pu.idPerfil, p.descripcion,pf.funcion, pf.opcion from "
+        "usuarios u, perfil_usuarios pu, perfiles p, perfil_funcion pf  where "
+        "u.usuario=pu.usuario  and pf.idPerfil=pu.idPerfil  and pf.idPerfil=p.idPerfil  and "
+        "p.sistema=" +
+        T::Texto(sistema) + " and pf.opcion=" + T::Texto(opcion) +
+        " and pf.Funcion=" + T::Texto(funcion) + " and u.usuario=" + T::Texto(vUsuario);
+    return Primero(Nueva(), sql).has_value();
+}
+
+long clsUsuario::DiasAntes() {
+    return Numero(Primero(Actual().Conexion(), "Select dias_aviso from ctrl_usuarios"));
+}
+
+long long clsUsuario::ObtenEmpresa() {
+    const auto empresa = Primero(Actual().Conexion(), "select empresa from empresas");
+    return empresa ? empresa->Entero() : 0;
+}
+
+bool clsUsuario::Bitacora(const std::string& funcion, const std::string& opcion) {
+    const std::string empresa = std::to_string(ObtenEmpresa());
+    return Actual().Ejecuta("Insert into bitacora values (" + empresa + ", " + " GETDATE()  , " +
+                            T::Texto(HoraCliente()) + ", " + T::Texto(funcion) + ", 0, " +
+                            T::Texto(opcion) + ", '', '', " + T::Texto(Recorta(vUsuario)) +
+                            ", '' , " + " '', 'US')");
+}
