@@ -247,7 +247,7 @@ bool TIni::SetEntry(const std::string& seccion, const std::string& clave,
         }
     } else {
         nuevo = bruto;
-        if (!nuevo.empty() && nuevo.back() != '\n') {
+        if (nuevo.size() > desde && nuevo.back() != '\n') {
             nuevo += fin;
         }
         nuevo += codifica("[" + seccion + "]") + fin + codifica(clave + "=" + valor) + fin;
