@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // One physical connection to a database. Connection objects borrow it from the pool, so
 // many of them (and their record sets) may use one link at the same time.
@@ -14,6 +15,10 @@ public:
     virtual void Ejecuta(const std::string& sql) = 0;
     // Runs one query; throws ErrorBD("Open", ...) on failure.
     virtual std::unique_ptr<Cursor> Consulta(const std::string& sql) = 0;
+    // Runs one query whose "?" markers take `parametros` in order. The engine binds them, so
+    // no value ever becomes part of the statement's text. Throws ErrorBD("Open", ...).
+    virtual std::unique_ptr<Cursor> Consulta(const std::string& sql,
+                                             const std::vector<Valor>& parametros) = 0;
     // False once the link is known to be broken, so the pool makes a new one.
     virtual bool Vigente() const { return true; }
 };

@@ -190,10 +190,61 @@ void EnlaceOdbc::Ejecuta(const std::string& sql) {
 }
 
 std::unique_ptr<Cursor> EnlaceOdbc::Consulta(const std::string& sql) {
+    return Consulta(sql, {});
+}
+
+namespace {
+
+// A parameter's value, held where the driver reads it while the statement runs.
+struct Ligado {
+    std::string texto;
+    long long entero = 0;
+    double decimal = 0;
+    std::tm fecha{};
+    soci::indicator indicador = soci::i_ok;
+};
+
+void Liga(soci::statement& st, const Valor& v, Ligado& l) {
+    if (v.EsNulo()) {
+        l.indicador = soci::i_null;
+        st.exchange(soci::use(l.texto, l.indicador));
+    } else if (v.EsLogico() || v.EsEntero()) {
+        l.entero = v.Entero();
+        st.exchange(soci::use(l.entero));
+    } else if (v.EsDecimal()) {
+        l.decimal = v.Numero();
+        st.exchange(soci::use(l.decimal));
+    } else if (v.EsFecha()) {
+        const Fecha f = v.ComoFecha();
+        l.fecha.tm_year = f.anio - 1900;
+        l.fecha.tm_mon = f.mes - 1;
+        l.fecha.tm_mday = f.dia;
+        l.fecha.tm_hour = f.hora;
+        l.fecha.tm_min = f.minuto;
+        l.fecha.tm_sec = f.segundo;
+        st.exchange(soci::use(l.fecha));
+    } else {
+        l.texto = v.Texto();
+        st.exchange(soci::use(l.texto));
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Cursor> EnlaceOdbc::Consulta(const std::string& sql,
+                                             const std::vector<Valor>& parametros) {
     auto cursor = std::make_unique<CursorMemoria>();
+    std::vector<Ligado> ligados(parametros.size());
     try {
         soci::row fila;
-        soci::statement st = (d_->sesion.prepare << sql, soci::into(fila));
+        soci::statement st(d_->sesion);
+        st.exchange(soci::into(fila));
+        for (std::size_t i = 0; i < parametros.size(); ++i) {
+            Liga(st, parametros[i], ligados[i]);
+        }
+        st.alloc();
+        st.prepare(sql);
+        st.define_and_bind();
         bool hay = st.execute(true);
         SQLHSTMT h = static_cast<soci::odbc_statement_backend*>(st.get_backend())->hstmt_;
         SQLSMALLINT n = 0;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // A connection through ODBC: to Microsoft SQL Server (FreeTDS on Linux, the SQL Server
 // driver on Windows), or to whatever a complete ODBC connection string names. Statements go
@@ -18,6 +19,8 @@ public:
 
     void Ejecuta(const std::string& sql) override;
     std::unique_ptr<Cursor> Consulta(const std::string& sql) override;
+    std::unique_ptr<Cursor> Consulta(const std::string& sql,
+                                     const std::vector<Valor>& parametros) override;
     bool Vigente() const override { return vigente_; }
 
     // The ODBC connection string for the SQL Server that the settings name: `servidor` as

@@ -22,6 +22,8 @@ public:
 
     void Ejecuta(const std::string& sql) override;
     std::unique_ptr<Cursor> Consulta(const std::string& sql) override;
+    std::unique_ptr<Cursor> Consulta(const std::string& sql,
+                                     const std::vector<Valor>& parametros) override;
     // False once the database file has gone.
     bool Vigente() const override;
 
