@@ -20,6 +20,7 @@ QString Titulo(const std::string& titulo) {
 void Aviso(QMessageBox::Icon icono, const std::string& texto, const std::string& titulo) {
     QMessageBox caja(icono, Titulo(titulo), QString::fromStdString(texto), QMessageBox::Ok,
                      VentanaActiva());
+    caja.setTextFormat(Qt::PlainText);
     caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     caja.exec();
 }
@@ -37,6 +38,7 @@ void DialogosQt::Stop(const std::string& texto, const std::string& titulo) {
 bool DialogosQt::NoYes(const std::string& texto, const std::string& titulo) {
     QMessageBox caja(QMessageBox::Question, Titulo(titulo), QString::fromStdString(texto),
                      QMessageBox::Yes | QMessageBox::No, VentanaActiva());
+    caja.setTextFormat(Qt::PlainText);
     caja.button(QMessageBox::Yes)->setText(QStringLiteral("&Sí"));
     caja.button(QMessageBox::No)->setText(QStringLiteral("&No"));
     caja.setDefaultButton(QMessageBox::No);

@@ -62,6 +62,7 @@ ManejadorErrores::Respuesta DialogosSistemaQt::ErrorEnEjecucion(const std::strin
                                                                 bool lReintentar) {
     QMessageBox caja(QMessageBox::Critical, QStringLiteral("Error"), Texto(cTexto),
                      QMessageBox::NoButton, Duenio(nullptr));
+    caja.setTextFormat(Qt::PlainText);
     QPushButton* salir = caja.addButton(QStringLiteral("&Salir"), QMessageBox::RejectRole);
     QPushButton* reintentar =
         lReintentar ? caja.addButton(QStringLiteral("&Reintentar"), QMessageBox::ActionRole)

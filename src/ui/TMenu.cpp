@@ -37,6 +37,10 @@ void TMenu::BeginMenu() {
 TMenuItem* TMenu::AddItem(const std::string& cCaption, Accion accion) {
     auto* qaccion = new QAction(QString::fromStdString(cCaption), barra_);
     Actual()->addAction(qaccion);
+    if (Actual() == barra_) {
+        // The bar's height is known once it holds an item.
+        oForm()->Ventana()->AjustaMenu();
+    }
     items_.push_back(std::make_unique<TMenuItem>(qaccion, this));
     if (accion) {
         items_.back()->OnClick = std::move(accion);

@@ -18,17 +18,18 @@ QMenuBar* VentanaForma::CreaMenu() {
     if (QMenuBar* existente = menu_.data()) {
         return existente;
     }
-    QSize cliente = cliente_->size();
     auto* menu = new QMenuBar(this);
     menu_ = menu;
     menu->show();
-    TamanoCliente(cliente.width(), cliente.height());
+    AjustaMenu();
     return menu;
 }
 
-int VentanaForma::AltoMenu() const {
+void VentanaForma::AjustaMenu() {
+    QSize cliente = cliente_->size();
     QMenuBar* menu = menu_.data();
-    return menu ? menu->sizeHint().height() : 0;
+    altoMenu_ = menu ? menu->sizeHint().height() : 0;
+    TamanoCliente(cliente.width(), cliente.height());
 }
 
 void VentanaForma::TamanoCliente(int ancho, int alto) {
@@ -37,7 +38,7 @@ void VentanaForma::TamanoCliente(int ancho, int alto) {
 }
 
 void VentanaForma::Acomoda() {
-    int alto = AltoMenu();
+    int alto = altoMenu_;
     if (QMenuBar* menu = menu_.data()) {
         menu->setGeometry(0, 0, width(), alto);
     }

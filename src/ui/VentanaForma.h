@@ -17,7 +17,9 @@ public:
     QMenuBar* Menu() const;
     // The menu bar, made on first use; the window grows so the client area keeps its size.
     QMenuBar* CreaMenu();
-    int AltoMenu() const;
+    int AltoMenu() const { return altoMenu_; }
+    // Makes room for the menu bar as it is now; the client area keeps its size.
+    void AjustaMenu();
 
     // Sets the window size from the client area size.
     void TamanoCliente(int ancho, int alto);
@@ -33,4 +35,5 @@ private:
     QWidget* cliente_;
     // The form's TMenu owns the bar and may go first.
     QPointer<QMenuBar> menu_;
+    int altoMenu_ = 0;
 };

@@ -128,6 +128,7 @@ TEST_F(Formas, ElAreaClienteDecideElTamanoYLosControlesAncladosLaSiguen) {
     menu->AddItem("&Archivo");
     menu->EndMenu();
     EXPECT_EQ(forma->nClientHeight(), 300);
+    EXPECT_GT(forma->Widget()->height(), 300);
 
     forma->Show();
     forma->nClientWidth(500);
