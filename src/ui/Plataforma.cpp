@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 #include <memory>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -39,8 +40,8 @@ std::string Plataforma::Usuario() {
     if (const char* usuario = std::getenv("USER")) {
         return usuario;
     }
-    if (const char* usuario = getlogin()) {
-        return usuario;
+    if (const passwd* cuenta = getpwuid(geteuid())) {
+        return cuenta->pw_name;
     }
     return "";
 }
