@@ -74,6 +74,12 @@ bool EsEntero(int ado) {
            ado == adUnsignedTinyInt;
 }
 
+// The ODBC handle under a SOCI statement. SOCI's library exports no type information for
+// its backends, so the sanitizer's check of this downcast is left out.
+__attribute__((no_sanitize("vptr"))) SQLHSTMT SentenciaCruda(soci::statement& st) {
+    return static_cast<soci::odbc_statement_backend*>(st.get_backend())->hstmt_;
+}
+
 // A value as the callers expect it for the column's type, whatever the driver handed over
 // (the SQLite driver, for one, gives decimals and bits as text).
 Valor Convierte(const soci::row& fila, std::size_t i, int ado) {
@@ -246,7 +252,7 @@ std::unique_ptr<Cursor> EnlaceOdbc::Consulta(const std::string& sql,
         st.prepare(sql);
         st.define_and_bind();
         bool hay = st.execute(true);
-        SQLHSTMT h = static_cast<soci::odbc_statement_backend*>(st.get_backend())->hstmt_;
+        SQLHSTMT h = SentenciaCruda(st);
         SQLSMALLINT n = 0;
         SQLNumResultCols(h, &n);
         for (SQLUSMALLINT i = 1; i <= static_cast<SQLUSMALLINT>(n); ++i) {

@@ -23,6 +23,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The SQLite handle under a SOCI session. SOCI's library exports no type information for
+// its backends, so the sanitizer's check of this downcast is left out.
+__attribute__((no_sanitize("vptr"))) sqlite3* ConexionCruda(soci::session& sesion) {
+    return static_cast<soci::sqlite3_session_backend*>(sesion.get_backend())->conn_;
+}
+
 // How long a statement waits for a database that another program holds locked.
 constexpr int kEsperaSegundos = 2;
 
@@ -669,7 +675,7 @@ EnlaceSqlite::EnlaceSqlite(const fs::path& carpeta, const std::string& base)
         throw ErrorBD("Open", "No se pudo abrir la base de datos \"" + d_->base +
                                   "\": " + std::string(e.what()));
     }
-    d_->db = static_cast<soci::sqlite3_session_backend*>(d_->sesion->get_backend())->conn_;
+    d_->db = ConexionCruda(*d_->sesion);
     Registra(d_->db);
     if (!master) {
         // Reading the catalogue proves that the file is a database nobody keeps locked.
