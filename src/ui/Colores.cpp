@@ -10,7 +10,7 @@ QColor Colores::AQt(long color) {
 }
 
 long Colores::DeQt(const QColor& color) {
-    return RGB(color.red(), color.green(), color.blue());
+    return ColorRGB(color.red(), color.green(), color.blue());
 }
 
 long GetSysColor(int nIndice) {

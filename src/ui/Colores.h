@@ -9,7 +9,8 @@ public:
     static long DeQt(const QColor& color);
 };
 
-constexpr long RGB(int rojo, int verde, int azul) {
+// Not named RGB: that is a macro of the Windows headers.
+constexpr long ColorRGB(int rojo, int verde, int azul) {
     return static_cast<long>(rojo) + 256L * verde + 65536L * azul;
 }
 
