@@ -10,6 +10,12 @@
 #include <soci/soci.h>
 #include <vector>
 
+#if defined(__GNUC__) || defined(__clang__)
+#define SIN_COMPROBAR_VPTR __attribute__((no_sanitize("vptr")))
+#else
+#define SIN_COMPROBAR_VPTR
+#endif
+
 namespace {
 
 // Seconds a log-in may take before the driver gives up on a server that does not answer.
@@ -76,7 +82,7 @@ bool EsEntero(int ado) {
 
 // The ODBC handle under a SOCI statement. SOCI's library exports no type information for
 // its backends, so the sanitizer's check of this downcast is left out.
-__attribute__((no_sanitize("vptr"))) SQLHSTMT SentenciaCruda(soci::statement& st) {
+SIN_COMPROBAR_VPTR SQLHSTMT SentenciaCruda(soci::statement& st) {
     return static_cast<soci::odbc_statement_backend*>(st.get_backend())->hstmt_;
 }
 

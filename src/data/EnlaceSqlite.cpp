@@ -21,11 +21,17 @@
 using namespace sqlite_api;
 namespace fs = std::filesystem;
 
+#if defined(__GNUC__) || defined(__clang__)
+#define SIN_COMPROBAR_VPTR __attribute__((no_sanitize("vptr")))
+#else
+#define SIN_COMPROBAR_VPTR
+#endif
+
 namespace {
 
 // The SQLite handle under a SOCI session. SOCI's library exports no type information for
 // its backends, so the sanitizer's check of this downcast is left out.
-__attribute__((no_sanitize("vptr"))) sqlite3* ConexionCruda(soci::session& sesion) {
+SIN_COMPROBAR_VPTR sqlite3* ConexionCruda(soci::session& sesion) {
     return static_cast<soci::sqlite3_session_backend*>(sesion.get_backend())->conn_;
 }
 
