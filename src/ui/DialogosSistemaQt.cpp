@@ -26,13 +26,13 @@ QString Texto(const std::string& texto) {
     return QString::fromStdString(texto);
 }
 
-// The application's printer settings, kept for the life of the program.
-QPrinter& Impresora() {
+} // namespace
+
+QPrinter& DialogosSistemaQt::Impresora() {
+    // Kept for the life of the program.
     static QPrinter impresora;
     return impresora;
 }
-
-} // namespace
 
 bool DialogosSistemaQt::ConfiguraImpresora(TForm* oForm) {
     QPrintDialog dialogo(&Impresora(), Duenio(oForm));

@@ -2,6 +2,8 @@
 
 #include "DialogosSistema.h"
 
+class QPrinter;
+
 // The system dialogs through Qt.
 class DialogosSistemaQt final : public DialogosSistema {
 public:
@@ -12,4 +14,8 @@ public:
     bool AbreArchivo(const std::string& cRuta) override;
     ManejadorErrores::Respuesta ErrorEnEjecucion(const std::string& cTexto,
                                                  bool lReintentar) override;
+
+    // The application's printer, as the printer set-up dialog last left it; the report
+    // viewer prints on it.
+    static QPrinter& Impresora();
 };
