@@ -3,6 +3,7 @@
 #include "Campo.h"
 #include "ErrorBD.h"
 #include "Fecha.h"
+#include "Sql.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -296,14 +297,7 @@ std::string EnlaceOdbc::Llave(const std::string& valor) {
     if (simple) {
         return valor;
     }
-    std::string v = "{";
-    for (const char c : valor) {
-        v += c;
-        if (c == '}') {
-            v += '}';
-        }
-    }
-    return v + "}";
+    return Sql::Delimita(valor, '{', '}');
 }
 
 std::string EnlaceOdbc::Cadena(const ParametrosBD& p) {

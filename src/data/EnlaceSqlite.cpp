@@ -3,6 +3,7 @@
 #include "Campo.h"
 #include "ErrorBD.h"
 #include "Fecha.h"
+#include "Sql.h"
 #include "TraductorSql.h"
 
 #include <algorithm>
@@ -48,17 +49,6 @@ std::string Mayusculas(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
-}
-
-std::string Comillas(const std::string& nombre) {
-    std::string q = "\"";
-    for (const char c : nombre) {
-        q += c;
-        if (c == '"') {
-            q += '"';
-        }
-    }
-    return q + "\"";
 }
 
 // ---- Text comparison as SQL Server's default collation does it: letter case and trailing
@@ -599,8 +589,8 @@ public:
         if (adjuntas.size() >= 8) {
             // SQLite attaches at most ten: let go of those no statement is reading.
             std::erase_if(adjuntas, [this](const std::string& a) {
-                return sqlite3_exec(db, ("detach database " + Comillas(a)).c_str(), nullptr,
-                                    nullptr, nullptr) == SQLITE_OK;
+                return sqlite3_exec(db, ("detach database " + Sql::Identificador(a)).c_str(),
+                                    nullptr, nullptr, nullptr) == SQLITE_OK;
             });
         }
         sqlite3_stmt* st = nullptr;
@@ -622,8 +612,8 @@ public:
 
     std::vector<std::string> ColumnasInsertables(const std::string& esquema,
                                                  const std::string& tabla) override {
-        const std::string sql =
-            "pragma " + Comillas(esquema) + ".table_info(" + Comillas(tabla) + ")";
+        const std::string sql = "pragma " + Sql::Identificador(esquema) + ".table_info(" +
+                                Sql::Identificador(tabla) + ")";
         sqlite3_stmt* st = nullptr;
         std::vector<std::string> otras;
         int claves = 0;

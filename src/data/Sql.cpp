@@ -1,15 +1,23 @@
 #include "Sql.h"
 
 std::string Sql::Texto(const std::string& valor) {
-    std::string literal;
-    literal.reserve(valor.size() + 2);
-    literal += '\'';
-    for (const char c : valor) {
-        literal += c;
-        if (c == '\'') {
-            literal += '\'';
+    return Delimita(valor, '\'', '\'');
+}
+
+std::string Sql::Identificador(const std::string& nombre) {
+    return Delimita(nombre, '"', '"');
+}
+
+std::string Sql::Delimita(const std::string& texto, char abre, char cierra) {
+    std::string delimitado;
+    delimitado.reserve(texto.size() + 2);
+    delimitado += abre;
+    for (const char c : texto) {
+        delimitado += c;
+        if (c == cierra) {
+            delimitado += cierra;
         }
     }
-    literal += '\'';
-    return literal;
+    delimitado += cierra;
+    return delimitado;
 }

@@ -119,17 +119,6 @@ bool EsSimbolo(const Token& t, char c) {
     return t.tipo == Tipo::Simbolo && t.texto[0] == c;
 }
 
-std::string Comillas(const std::string& nombre) {
-    std::string q = "\"";
-    for (const char c : nombre) {
-        q += c;
-        if (c == '"') {
-            q += '"';
-        }
-    }
-    return q + "\"";
-}
-
 // A dotted name: its parts and the tokens it spans.
 struct Cadena {
     std::vector<const Token*> partes; // an empty part (db..T) is nullptr
@@ -330,7 +319,7 @@ private:
                         traducido = objeto->texto;
                     } else {
                         esquema = catalogo_.Esquema(base);
-                        traducido = Comillas(esquema) + "." + objeto->texto;
+                        traducido = Sql::Identificador(esquema) + "." + objeto->texto;
                     }
                 }
             }
@@ -342,7 +331,7 @@ private:
             if (!columnas.empty()) {
                 salida += " (";
                 for (std::size_t k = 0; k < columnas.size(); ++k) {
-                    salida += (k == 0 ? "" : ", ") + Comillas(columnas[k]);
+                    salida += (k == 0 ? "" : ", ") + Sql::Identificador(columnas[k]);
                 }
                 salida += ")";
             }
