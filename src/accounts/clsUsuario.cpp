@@ -87,6 +87,16 @@ bool clsUsuario::PwdParaGuardar(std::string& codificado) {
         return true;
     }
     EncriptaPWD(vPwd); // tells the user why
+    ultimoError_ = error;
+    return false;
+}
+
+bool clsUsuario::Escribe(clsConexion& cnx, const std::string& sql) {
+    if (cnx.Ejecuta(sql)) {
+        ultimoError_.clear();
+        return true;
+    }
+    ultimoError_ = cnx.UltimoError();
     return false;
 }
 
@@ -103,7 +113,7 @@ bool clsUsuario::Insertar() {
                             T::Texto(vDescripcion) + "," + T::Texto(pwd) + "," + " getdate() + " +
                             std::to_string(Vigencia()) + ")";
     // A refused insert saved no password, so the history gets none either.
-    if (!cnx->Ejecuta(sql)) {
+    if (!Escribe(*cnx, sql)) {
         return false;
     }
     return Historial();
@@ -120,26 +130,20 @@ bool clsUsuario::Modificar() {
                             " descripcion=" + T::Texto(vDescripcion) + "," +
                             " password=" + T::Texto(pwd) + "," + " expiracion = getdate() + " +
                             std::to_string(Vigencia()) + " where usuario=" + T::Texto(vUsuario);
-    if (!cnx->Ejecuta(sql)) {
+    if (!Escribe(*cnx, sql)) {
         return false;
     }
     // An update of a name without a row saves nothing: no history for a password that never was.
-    bool existe = false;
-    try {
-        existe = Existe();
-    } catch (const std::exception&) {
-        return false;
-    }
-    return existe && Historial();
+    return Existente() && Historial();
 }
 
 bool clsUsuario::Borrar() {
     clsConexion& cnx = Actual();
     const std::string llave = " where usuario=" + T::Texto(vUsuario);
     // Stops at the first refusal: the account is never left without being able to go.
-    return cnx.Ejecuta("Delete from hpwd" + llave) &&
-           cnx.Ejecuta("Delete from perfil_usuarios" + llave) &&
-           cnx.Ejecuta("Delete from usuarios" + llave);
+    return Escribe(cnx, "Delete from hpwd" + llave) &&
+           Escribe(cnx, "Delete from perfil_usuarios" + llave) &&
+           Escribe(cnx, "Delete from usuarios" + llave);
 }
 
 bool clsUsuario::Login() {
@@ -163,6 +167,20 @@ std::optional<RecordSet> clsUsuario::obtenUsuarios() {
         return std::nullopt;
     }
     return rs;
+}
+
+bool clsUsuario::Existente() {
+    try {
+        if (Existe()) {
+            return true;
+        }
+        ultimoError_ = "El usuario " + vUsuario + " no existe.";
+    } catch (const ErrorBD& e) {
+        ultimoError_ = e.Descripcion();
+    } catch (const std::exception& e) {
+        ultimoError_ = e.what();
+    }
+    return false;
 }
 
 bool clsUsuario::Existe() {
@@ -242,8 +260,8 @@ bool clsUsuario::Historial() {
     if (!PwdParaGuardar(pwd)) {
         return false;
     }
-    return Actual().Ejecuta(" Insert into hpwd values(  " + T::Texto(vUsuario) + "," +
-                            " getdate()," + " " + T::Texto(pwd) + ")");
+    return Escribe(Actual(), " Insert into hpwd values(  " + T::Texto(vUsuario) + "," +
+                                 " getdate()," + " " + T::Texto(pwd) + ")");
 }
 
 long clsUsuario::Expira() {
@@ -286,16 +304,10 @@ bool clsUsuario::CambiarPwd() {
     const std::string sql = " Update usuarios set  password=" + T::Texto(pwd) + "," +
                             " expiracion= getdate() + " + std::to_string(Vigencia()) +
                             " where usuario=" + T::Texto(vUsuario);
-    if (!cnx->Ejecuta(sql)) {
+    if (!Escribe(*cnx, sql)) {
         return false;
     }
-    bool existe = false;
-    try {
-        existe = Existe();
-    } catch (const std::exception&) {
-        return false;
-    }
-    return existe && Historial();
+    return Existente() && Historial();
 }
 
 long clsUsuario::Vigencia() {
@@ -347,8 +359,8 @@ long long clsUsuario::ObtenEmpresa() {
 
 bool clsUsuario::Bitacora(const std::string& funcion, const std::string& opcion) {
     const std::string empresa = std::to_string(ObtenEmpresa());
-    return Actual().Ejecuta("Insert into bitacora values (" + empresa + ", " + " GETDATE()  , " +
-                            T::Texto(HoraCliente()) + ", " + T::Texto(funcion) + ", 0, " +
-                            T::Texto(opcion) + ", '', '', " + T::Texto(Recorta(vUsuario)) +
-                            ", '' , " + " '', 'US')");
+    return Escribe(Actual(), "Insert into bitacora values (" + empresa + ", " + " GETDATE()  , " +
+                                 T::Texto(HoraCliente()) + ", " + T::Texto(funcion) + ", 0, " +
+                                 T::Texto(opcion) + ", '', '', " + T::Texto(Recorta(vUsuario)) +
+                                 ", '' , " + " '', 'US')");
 }

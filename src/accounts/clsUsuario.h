@@ -101,6 +101,9 @@ public:
 
     // The connection object of the last operation (nullptr before the first one).
     const std::shared_ptr<clsConexion>& Cnx() const { return CNX; }
+    // Why the last write that answered false was not carried out (the database's reason, or
+    // the password that cannot be encoded); empty after a write that succeeded.
+    const std::string& UltimoError() const { return ultimoError_; }
 
 private:
     // Replaces CNX with a new connection object and opens it; nullptr when that failed.
@@ -114,10 +117,15 @@ private:
     bool PwdCodificado(std::string& codificado) const;
     // Pwd encoded with the stop message on failure; false when it cannot be stored.
     bool PwdParaGuardar(std::string& codificado);
+    // Runs a write on `cnx`, keeping the reason of a refusal in ultimoError_.
+    bool Escribe(clsConexion& cnx, const std::string& sql);
+    // Existe, with the reason in ultimoError_ when the account is not there (or the query failed).
+    bool Existente();
 
     std::string vUsuario;
     std::string vPwd;
     std::string vDescripcion;
     Valor vPerfil;
     std::shared_ptr<clsConexion> CNX;
+    std::string ultimoError_;
 };
