@@ -1,0 +1,53 @@
+#include "TransaccionBD.h"
+
+TransaccionBD::TransaccionBD(clsConexion& cnx) : cnx_(cnx) {
+    if (cnx_.Ejecuta("BEGIN TRANSACTION")) {
+        abierta_ = true;
+    } else {
+        error_ = cnx_.UltimoError();
+        if (error_.empty()) {
+            error_ = "No se pudo iniciar la transacción.";
+        }
+    }
+}
+
+TransaccionBD::~TransaccionBD() {
+    if (abierta_) {
+        cnx_.Ejecuta("ROLLBACK TRANSACTION");
+    }
+}
+
+bool TransaccionBD::Ejecuta(const std::string& sql) {
+    if (!error_.empty()) {
+        return false;
+    }
+    if (!cnx_.Ejecuta(sql)) {
+        error_ = cnx_.UltimoError();
+        if (error_.empty()) {
+            error_ = "La base de datos rechazó la instrucción.";
+        }
+        return false;
+    }
+    return true;
+}
+
+void TransaccionBD::Anula(const std::string& motivo) {
+    if (error_.empty()) {
+        error_ = motivo.empty() ? std::string("La operación fue anulada.") : motivo;
+    }
+}
+
+bool TransaccionBD::Termina() {
+    if (!abierta_) {
+        return false;
+    }
+    abierta_ = false;
+    if (error_.empty()) {
+        if (cnx_.Ejecuta("COMMIT TRANSACTION")) {
+            return true;
+        }
+        error_ = cnx_.UltimoError();
+    }
+    cnx_.Ejecuta("ROLLBACK TRANSACTION");
+    return false;
+}
