@@ -1,17 +1,30 @@
 #include "PantallasInicio.h"
 
-#include "DemoEmpresa.h"
-#include "TIni.h"
+#include "RecordSet.h"
 #include "clsConexion.h"
 
 #include <filesystem>
 
+namespace {
+
+// Points config.ini at the demo company while it lives, then puts the database back.
+class EnLaDemo {
+public:
+    EnLaDemo() : base_(TIni("config.ini").GetEntry("CONFIG", "BD", "")) {
+        TIni("config.ini").SetEntry("CONFIG", "BD", DemoEmpresa::kBase);
+    }
+    ~EnLaDemo() { TIni("config.ini").SetEntry("CONFIG", "BD", base_); }
+    EnLaDemo(const EnLaDemo&) = delete;
+    EnLaDemo& operator=(const EnLaDemo&) = delete;
+
+private:
+    std::string base_;
+};
+
+} // namespace
+
 PantallasInicio::PantallasInicio() {
     DemoEmpresa::Genera(carpeta.Ruta() / "datos");
-}
-
-PantallasInicio::~PantallasInicio() {
-    Application->CierraTodo();
 }
 
 void PantallasInicio::Config(const std::string& servidor, const std::string& base,
@@ -28,10 +41,26 @@ std::string PantallasInicio::Entrada(const std::string& seccion, const std::stri
 }
 
 void PantallasInicio::EjecutaEnDemo(const std::string& sql) {
-    const std::string base = Entrada("CONFIG", "BD");
-    TIni("config.ini").SetEntry("CONFIG", "BD", DemoEmpresa::kBase);
+    EnLaDemo demo;
     clsConexion cnx;
     ASSERT_NE(cnx.Conexion(), nullptr);
     ASSERT_TRUE(cnx.Ejecuta(sql)) << cnx.UltimoError();
-    TIni("config.ini").SetEntry("CONFIG", "BD", base);
+}
+
+std::vector<Fila> PantallasInicio::ConsultaEnDemo(const std::string& sql) {
+    EnLaDemo demo;
+    clsConexion cnx;
+    RecordSet rs;
+    rs.ActiveConnection(cnx.Conexion());
+    rs.Open(sql);
+    std::vector<Fila> filas;
+    while (!rs.Eof()) {
+        Fila fila;
+        for (int i = 0; i < rs.FieldsCount(); ++i) {
+            fila.push_back(rs.Fields(i).Value);
+        }
+        filas.push_back(std::move(fila));
+        rs.MoveNext();
+    }
+    return filas;
 }

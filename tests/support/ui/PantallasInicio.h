@@ -1,22 +1,19 @@
 #pragma once
 
-#include "AvisosGrabados.h"
-#include "CarpetaTemporal.h"
 #include "DemoEmpresa.h"
-#include "TApplication.h"
+#include "PruebaFormas.h"
 #include "TForm.h"
 #include "TIni.h"
+#include "Valor.h"
 
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-// The start-up screens in a fresh working folder that holds the demo data folder ("datos"),
-// with the messages recorded instead of shown.
-class PantallasInicio : public testing::Test {
+// Screens in a fresh working folder that holds the demo data folder ("datos"), with the
+// messages and system dialogs recorded instead of shown.
+class PantallasInicio : public PruebaFormas {
 protected:
     PantallasInicio();
-    ~PantallasInicio() override;
 
     // Writes config.ini from scratch with these CONFIG entries.
     void Config(const std::string& servidor, const std::string& base,
@@ -24,6 +21,8 @@ protected:
     std::string Entrada(const std::string& seccion, const std::string& clave) const;
     // Runs a statement on the demo company database.
     void EjecutaEnDemo(const std::string& sql);
+    // The rows a query gives on the demo company database.
+    std::vector<Fila> ConsultaEnDemo(const std::string& sql);
 
     // The open (not closed) forms of the given class.
     template <class Forma> std::vector<Forma*> Abiertas() const {
@@ -35,7 +34,4 @@ protected:
         }
         return formas;
     }
-
-    CarpetaTemporal carpeta;
-    AvisosGrabados avisos;
 };
