@@ -119,8 +119,8 @@ std::vector<std::string> ConsultaParametrizada::Nombres() const {
     return nombres;
 }
 
-void ConsultaParametrizada::Prepara(const std::map<std::string, Valor>& valores,
-                                    std::string& texto, std::vector<Valor>& ligados) const {
+void ConsultaParametrizada::Prepara(const std::map<std::string, Valor>& valores, std::string& texto,
+                                    std::vector<Valor>& ligados) const {
     texto.clear();
     ligados.clear();
     for (const Pieza& p : piezas_) {
@@ -130,8 +130,8 @@ void ConsultaParametrizada::Prepara(const std::map<std::string, Valor>& valores,
         }
         const auto valor = valores.find(p.nombre);
         if (valor == valores.end()) {
-            throw ErrorBD("Open", "La consulta usa el parámetro @" + p.nombre +
-                                      ", que no tiene valor.");
+            throw ErrorBD("Open",
+                          "La consulta usa el parámetro @" + p.nombre + ", que no tiene valor.");
         }
         texto += '?';
         if (!p.suma.empty() && valor->second.EsFecha()) {
@@ -143,8 +143,9 @@ void ConsultaParametrizada::Prepara(const std::map<std::string, Valor>& valores,
     }
 }
 
-std::unique_ptr<Cursor> ConsultaParametrizada::Abre(const ConexionBD& conexion,
-                                                    const std::map<std::string, Valor>& valores) const {
+std::unique_ptr<Cursor>
+ConsultaParametrizada::Abre(const ConexionBD& conexion,
+                            const std::map<std::string, Valor>& valores) const {
     const auto enlace = conexion.EnlaceFisico();
     if (!enlace) {
         throw ErrorBD("Open", "No hay conexión abierta con la base de datos.");

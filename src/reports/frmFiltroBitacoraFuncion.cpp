@@ -1,0 +1,112 @@
+#include "frmFiltroBitacoraFuncion.h"
+
+#include "RecordSet.h"
+#include "Sql.h"
+
+namespace {
+
+std::string Recorta(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) {
+        return {};
+    }
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+TComboBox* Combo(TControl* padre, int l, int t, int w, int h) {
+    auto* combo = new TComboBox(padre);
+    combo->SetBounds(l, t, w, h);
+    combo->nStyle(TComboBox::kSoloLista);
+    return combo;
+}
+
+} // namespace
+
+void TFiltroBitacoraFuncion::CreateForm() {
+    TForm::CreateForm();
+    Forma(337, 104, 492, 537, "Bitacora por Función", 484, 503, 504, 537);
+    Botones(276, 384, 468);
+
+    oGroupBox3 = Grupo(this, "Empresa", 4, 0, 474, 306);
+    optTodos = Opcion(oGroupBox3, "Todos", 16, 24, 70, 18, true);
+    optempresa = Opcion(oGroupBox3, "Por Empresa", 96, 24, 90, 18);
+    arrayEmpresas = Lista(oGroupBox3, 8, 52, 462, 250, "Empresa", 72, "Nombre", 333);
+
+    oGroupBox2 = Grupo(this, "Fechas de Inicio", 4, 308, 474, 46);
+    oLabel2 = Etiqueta(oGroupBox2, "De", 97, 19, 15, 14);
+    dtpDe = Fecha(oGroupBox2, 120, 16, 90, 20);
+    oLabel1 = Etiqueta(oGroupBox2, "A", 260, 19, 8, 14);
+    dtpA = Fecha(oGroupBox2, 288, 16, 90, 20);
+
+    oGroupBox5 = Grupo(this, "Sistema", 8, 356, 230, 106);
+    optTodosS = Opcion(oGroupBox5, "Todos", 48, 20, 90, 18, true);
+    optSistema = Opcion(oGroupBox5, "Por Sistema", 48, 44, 90, 18);
+    cmbSistema = Combo(oGroupBox5, 48, 68, 150, 21);
+    cmbSistema->OnChange(this, &TFiltroBitacoraFuncion::cmbSistemaChange);
+    cmbSistema->Create();
+
+    oGroupBox4 = Grupo(this, "Función", 244, 356, 230, 106);
+    optTodasF = Opcion(oGroupBox4, "Todas", 48, 20, 90, 18, true);
+    optFuncion = Opcion(oGroupBox4, "Por Función", 48, 44, 90, 18);
+    cmbFuncion = Combo(oGroupBox4, 48, 68, 150, 21);
+    cmbFuncion->Create();
+}
+
+void TFiltroBitacoraFuncion::FormInitialize(TControl* oSender) {
+    TFiltroReporte::FormInitialize(oSender);
+    CargaEmpresas();
+    CargaSistemas();
+    CargaFuncion();
+}
+
+void TFiltroBitacoraFuncion::CargaEmpresas() {
+    CargaLista(arrayEmpresas, " Select empresa, nombre_empresa  from empresas", true);
+}
+
+void TFiltroBitacoraFuncion::CargaSistemas() {
+    RecordSet oRs;
+    oRs.ActiveConnection(CNX->Conexion());
+    oRs.Open("Select sistema from sistema");
+    bool alguno = false;
+    while (!oRs.Eof()) {
+        cmbSistema->AddItem(oRs.Fields(0).Value.Texto());
+        alguno = true;
+        oRs.MoveNext();
+    }
+    oRs.Close();
+    if (!alguno) {
+        cmbSistema->AddItem("NINGUNO");
+    }
+}
+
+void TFiltroBitacoraFuncion::CargaFuncion() {
+    cmbFuncion->aItems({});
+    RecordSet oRs;
+    oRs.ActiveConnection(CNX->Conexion());
+    oRs.Open("Select fUNCION from FUNCIONES WHERE SISTEMA=" + Sql::Texto(cmbSistema->cText()));
+    bool alguna = false;
+    while (!oRs.Eof()) {
+        cmbFuncion->AddItem(oRs.Fields(0).Value.Texto());
+        alguna = true;
+        oRs.MoveNext();
+    }
+    oRs.Close();
+    if (!alguna) {
+        cmbFuncion->AddItem("NINGUNO");
+    }
+}
+
+void TFiltroBitacoraFuncion::cmbSistemaChange(TControl*) {
+    CargaFuncion();
+}
+
+void TFiltroBitacoraFuncion::btnGenerarClick(TControl*) {
+    const long long empresa = optTodos->lChecked() ? 0 : Numero(arrayEmpresas);
+    const std::string funcion = optTodasF->lChecked() ? "0" : Recorta(cmbFuncion->cText());
+    const std::string sistema = optTodosS->lChecked() ? "0" : Recorta(cmbSistema->cText());
+    Genera(".\\Reportes\\rptBitacoraFuncion.rpt", {{"empresa", empresa},
+                                                   {"finicial", dtpDe->dValue()},
+                                                   {"ffinal", dtpA->dValue()},
+                                                   {"funcion", funcion},
+                                                   {"sistema", sistema}});
+}

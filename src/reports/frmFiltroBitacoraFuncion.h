@@ -1,0 +1,37 @@
+#pragma once
+
+#include "FiltroReporte.h"
+#include "TComboBox.h"
+
+// "Bitacora por Función": the audit log of one function (or all) of one system (or all), of
+// one company (or all), between two dates.
+class TFiltroBitacoraFuncion : public TFiltroReporte {
+public:
+    using TFiltroReporte::TFiltroReporte;
+
+    TGroupBox* oGroupBox3 = nullptr;
+    TRadio* optTodos = nullptr;
+    TRadio* optempresa = nullptr;
+    TArrayBrowse* arrayEmpresas = nullptr;
+    TGroupBox* oGroupBox2 = nullptr;
+    TLabel* oLabel2 = nullptr;
+    TDatePicker* dtpDe = nullptr;
+    TLabel* oLabel1 = nullptr;
+    TDatePicker* dtpA = nullptr;
+    TGroupBox* oGroupBox5 = nullptr;
+    TRadio* optTodosS = nullptr;
+    TRadio* optSistema = nullptr;
+    TComboBox* cmbSistema = nullptr;
+    TGroupBox* oGroupBox4 = nullptr;
+    TRadio* optTodasF = nullptr;
+    TRadio* optFuncion = nullptr;
+    TComboBox* cmbFuncion = nullptr;
+
+    void CreateForm() override;
+    void btnGenerarClick(TControl* oSender) override;
+    void FormInitialize(TControl* oSender) override;
+    void CargaEmpresas();
+    void CargaSistemas();
+    void CargaFuncion();
+    void cmbSistemaChange(TControl* oSender);
+};

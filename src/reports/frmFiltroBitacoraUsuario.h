@@ -1,0 +1,30 @@
+#pragma once
+
+#include "FiltroReporte.h"
+
+// "Bitacora por Usuario": the audit log of one user (or all) in one system (or all) between
+// two dates.
+class TFiltroBitacoraUsuario : public TFiltroReporte {
+public:
+    using TFiltroReporte::TFiltroReporte;
+
+    TGroupBox* oGroupBox3 = nullptr;
+    TRadio* optTodos = nullptr;
+    TRadio* optUsuario = nullptr;
+    TArrayBrowse* arrayUsuario = nullptr;
+    TGroupBox* oGroupBox4 = nullptr;
+    TRadio* optTodosS = nullptr;
+    TRadio* optSistema = nullptr;
+    TArrayBrowse* arraySistema = nullptr;
+    TGroupBox* oGroupBox2 = nullptr;
+    TLabel* oLabel2 = nullptr;
+    TDatePicker* dtpDe = nullptr;
+    TLabel* oLabel1 = nullptr;
+    TDatePicker* dtpA = nullptr;
+
+    void CreateForm() override;
+    void btnGenerarClick(TControl* oSender) override;
+    void FormInitialize(TControl* oSender) override;
+    void CargaUsuarios();
+    void CargaSistemas();
+};
