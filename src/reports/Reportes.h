@@ -12,8 +12,3 @@ public:
     // caption (compared exactly); false, and nothing opened, for any other text.
     static bool AbreFiltroReporte(const std::string& nombreEnLaLista);
 };
-
-// The side bar's "Generar": the dialog of the selected item, as Reportes::AbreFiltroReporte.
-inline void AbreFiltroReporte(const std::string& nombreEnLaLista) {
-    Reportes::AbreFiltroReporte(nombreEnLaLista);
-}

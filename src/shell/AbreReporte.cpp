@@ -1,4 +1,7 @@
 #include "AbreReporte.h"
 
-// Loose end: the report filter dialogs are not there yet; each caption will open its own.
-void AbreFiltroReporte(const std::string&) {}
+#include "Reportes.h"
+
+void AbreFiltroReporte(const std::string& cReporte) {
+    Reportes::AbreFiltroReporte(cReporte);
+}
