@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
@@ -24,6 +25,34 @@ QWidget* Duenio(TForm* oForm) {
 
 QString Texto(const std::string& texto) {
     return QString::fromStdString(texto);
+}
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// What xdg-mime answers to a query, or empty when it cannot be asked.
+QString PreguntaXdgMime(const QStringList& argumentos) {
+    QProcess xdg;
+    xdg.start(QStringLiteral("xdg-mime"), argumentos);
+    if (!xdg.waitForFinished(5000) || xdg.exitStatus() != QProcess::NormalExit ||
+        xdg.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromLocal8Bit(xdg.readAllStandardOutput()).trimmed();
+}
+#endif
+
+// True when the desktop has a program for the file. On Linux xdg-open starts (and Qt
+// reports success) even when nothing handles the file's type, so the association is asked
+// first; on Windows and macOS the open call itself answers.
+bool HayProgramaPara(const QString& ruta) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString tipo =
+        PreguntaXdgMime({QStringLiteral("query"), QStringLiteral("filetype"), ruta});
+    return !tipo.isEmpty() &&
+           !PreguntaXdgMime({QStringLiteral("query"), QStringLiteral("default"), tipo}).isEmpty();
+#else
+    Q_UNUSED(ruta);
+    return true;
+#endif
 }
 
 } // namespace
@@ -54,8 +83,11 @@ void DialogosSistemaQt::AcercaDe(TForm* oForm, const std::string& cTitulo,
 }
 
 bool DialogosSistemaQt::AbreArchivo(const std::string& cRuta) {
-    return QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QFileInfo(Texto(cRuta)).absoluteFilePath()));
+    const QString ruta = QFileInfo(Texto(cRuta)).absoluteFilePath();
+    if (!HayProgramaPara(ruta)) {
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
 }
 
 ManejadorErrores::Respuesta DialogosSistemaQt::ErrorEnEjecucion(const std::string& cTexto,

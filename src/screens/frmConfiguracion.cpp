@@ -1,0 +1,199 @@
+#include "frmConfiguracion.h"
+
+#include "ErrorBD.h"
+#include "Mensajes.h"
+#include "RecordSet.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+TLabel* Etiqueta(TControl* padre, int top, int width, const std::string& texto) {
+    auto* etiqueta = new TLabel(padre);
+    etiqueta->SetBounds(24, top, width, 14);
+    etiqueta->cText(texto);
+    return etiqueta;
+}
+
+TEdit* CajaNumerica(TControl* padre, int top) {
+    auto* caja = new TEdit(padre);
+    caja->SetBounds(164, top, 42, 20);
+    caja->lNumeric(true);
+    caja->lAutoSelect(true);
+    return caja;
+}
+
+TBtnBmp* Boton(TControl* padre, int left, const std::string& texto, const std::string& bitmap) {
+    auto* boton = new TBtnBmp(padre);
+    boton->SetBounds(left, 180, 90, 35);
+    boton->cText(texto);
+    boton->oBitmaps(bitmap);
+    return boton;
+}
+
+// A stored policy number as a field shows it: a whole number without blanks. One that does
+// not fit in five digits is shown whole, so that saving the screen does not change it.
+std::string Entero(const Valor& valor) {
+    return std::to_string(std::llround(valor.Numero()));
+}
+
+// The number a field holds, for comparisons (0 when empty).
+long long ValorDe(const TEdit* caja) {
+    return Valor(caja->Value()).Entero();
+}
+
+bool SoloDigitos(const std::string& texto) {
+    return !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
+}
+
+} // namespace
+
+void TConfig::CreateForm() {
+    TForm::CreateForm();
+    SetBounds(455, 207, 269, 260);
+    cText("Configuración");
+    oFont(TFont::Create("MS Sans Serif", 8, 0, 400));
+    nClrPane(16777215);
+    nClientWidth(261);
+    nClientHeight(226);
+    lCloseBox(false);
+    lMinimizeBox(false);
+    lMaximizeBox(false);
+    nMaxWidth(280);
+    nMaxHeight(260);
+    OnInitialize(this, &TConfig::FormInitialize);
+    Create();
+
+    oGroupBox1 = new TGroupBox(this);
+    oGroupBox1->SetBounds(12, 12, 234, 154);
+    oGroupBox1->cText("PASSWORD");
+    oGroupBox1->Create();
+
+    oLabel1 = Etiqueta(oGroupBox1, 28, 81, "Dias de Vigencia");
+    oLabel1->Create();
+    txtVigencia = CajaNumerica(oGroupBox1, 28);
+    txtVigencia->Create();
+
+    oLabel2 = Etiqueta(oGroupBox1, 52, 42, "Longitud");
+    oLabel2->Create();
+    txtLongitud = CajaNumerica(oGroupBox1, 52);
+    txtLongitud->Create();
+
+    oLabel3 = Etiqueta(oGroupBox1, 76, 44, "Rotación");
+    oLabel3->Create();
+    txtRotacion = CajaNumerica(oGroupBox1, 76);
+    txtRotacion->Create();
+
+    oLabel4 = Etiqueta(oGroupBox1, 100, 100, "Numeros Requeridos");
+    oLabel4->Create();
+    txtNumeros = CajaNumerica(oGroupBox1, 100);
+    txtNumeros->OnExit(this, &TConfig::txtNumerosExit);
+    txtNumeros->Create();
+
+    oLabel5 = Etiqueta(oGroupBox1, 124, 66, "Dias de Aviso");
+    oLabel5->Create();
+    txtAviso = CajaNumerica(oGroupBox1, 124);
+    txtAviso->OnExit(this, &TConfig::txtNumerosExit);
+    txtAviso->Create();
+
+    BtnGuardar = Boton(this, 32, "Guardar", "disco");
+    BtnGuardar->OnClick(this, &TConfig::BtnGuardarClick);
+    BtnGuardar->Create();
+
+    btnSalir = Boton(this, 136, "Salir", "salir");
+    btnSalir->OnClick(this, &TConfig::btnSalirClick);
+    btnSalir->Create();
+}
+
+void TConfig::FormInitialize(TControl*) {
+    CNX = std::make_unique<clsConexion>();
+    CargaDatos();
+}
+
+void TConfig::CargaDatos() {
+    RecordSet oRs;
+    oRs.ActiveConnection(CNX->Conexion());
+    oRs.Open(" Select * from ctrl_usuarios ");
+    TEdit* const campos[] = {txtVigencia, txtLongitud, txtRotacion, txtNumeros, txtAviso};
+    int posicion = 0;
+    for (TEdit* campo : campos) {
+        campo->Value(oRs.Eof() ? "0" : Entero(oRs.Fields(posicion).Value));
+        ++posicion;
+    }
+    oRs.Close();
+}
+
+bool TConfig::HayPolitica() {
+    RecordSet oRs;
+    oRs.ActiveConnection(CNX->Conexion());
+    oRs.Open(" Select * from ctrl_usuarios ");
+    const bool hay = !oRs.Eof();
+    oRs.Close();
+    return hay;
+}
+
+void TConfig::BtnGuardarClick(TControl*) {
+    struct CampoPolitica {
+        TEdit* caja;
+        TLabel* etiqueta;
+    };
+    const CampoPolitica campos[] = {{txtVigencia, oLabel1},
+                                    {txtLongitud, oLabel2},
+                                    {txtRotacion, oLabel3},
+                                    {txtNumeros, oLabel4},
+                                    {txtAviso, oLabel5}};
+    // The texts go into the statement unquoted: anything but digits would break it (or
+    // change it), and the database would refuse it without a word to the user.
+    for (const CampoPolitica& campo : campos) {
+        const std::string texto = campo.caja->Value();
+        if (texto.empty()) {
+            MsgInfo("Debe indicar un valor en " + campo.etiqueta->cText() + ".");
+            campo.caja->SetFocus();
+            return;
+        }
+        if (!SoloDigitos(texto)) {
+            MsgInfo("El valor de " + campo.etiqueta->cText() + " debe ser un número entero.");
+            campo.caja->SetFocus();
+            return;
+        }
+    }
+
+    std::string sql;
+    try {
+        // The update sets the one row there is; without it the policy is created, or it
+        // would never be stored.
+        if (HayPolitica()) {
+            sql = "update ctrl_usuarios set  dias_vigencia=" + txtVigencia->Value() + "," +
+                  " longitud_password=" + txtLongitud->Value() + "," +
+                  " rotacion_password=" + txtRotacion->Value() + "," +
+                  " requiere_numeros=" + txtNumeros->Value() + "," +
+                  " dias_aviso=" + txtAviso->Value();
+        } else {
+            sql = "insert into ctrl_usuarios values (" + txtVigencia->Value() + ", " +
+                  txtLongitud->Value() + ", " + txtRotacion->Value() + ", " + txtNumeros->Value() +
+                  ", " + txtAviso->Value() + ")";
+        }
+    } catch (const ErrorBD& e) {
+        MsgStop("No se guardaron los datos.\r\n" + e.Descripcion());
+        return;
+    }
+    if (!CNX->Ejecuta(sql)) {
+        MsgStop("No se guardaron los datos.\r\n" + CNX->UltimoError());
+        return;
+    }
+    MsgInfo("Datos Guardados");
+    if (objUsuario) {
+        objUsuario->Bitacora("C", "C1");
+    }
+}
+
+void TConfig::btnSalirClick(TControl*) {
+    Close();
+}
+
+void TConfig::txtNumerosExit(TControl*) {
+    if (ValorDe(txtNumeros) > ValorDe(txtLongitud)) {
+        MsgInfo("Los números requeridos exceden la longitud mínima del password.");
+    }
+}
