@@ -4,7 +4,9 @@
 #include "RecordSet.h"
 #include "TApplication.h"
 #include "TIni.h"
+#include "frmCambioPwd.h"
 #include "frmConfig.h"
+#include "frmUsuarios.h"
 
 namespace {
 
@@ -123,6 +125,7 @@ void TLogin::FormInitialize(TControl*) {
     }
     nLeft(300);
     nTop(200);
+    objUsuario = std::make_unique<clsUsuario>();
     txtUsuario->Value(TIni(kConfig).GetEntry("VARIABLES", "Usuario", ""));
 
     bool usable = false;
@@ -168,7 +171,33 @@ bool TLogin::ValidaDatos() {
 }
 
 void TLogin::ExisteUsuario() {
-    // The login check arrives with the account screens.
+    objUsuario->SetUsuario(txtUsuario->Value());
+    objUsuario->SetPwd(txtPassword->Value());
+    if (!objUsuario->Login()) {
+        MsgInfo("El usuario no existe o el usuario y la clave son incorrectos.");
+        return;
+    }
+    // Every later screen learns from here who logged in, also when the user goes no further.
+    TIni(kConfig).SetEntry("VARIABLES", "Usuario", objUsuario->GetUsuario());
+
+    const long dias = objUsuario->Expiracion();
+    bool cambiar = false;
+    if (dias <= 0) {
+        if (!MsgNoYes("Su password ya expiró. Debe cambiarlo para poder entrar al sistema. "
+                      "¿Desea cambiarlo ahora?")) {
+            return;
+        }
+        cambiar = true;
+    } else if (dias <= objUsuario->DiasAntes()) {
+        cambiar = MsgNoYes("Su password expirará en " + std::to_string(dias) +
+                           " días. ¿Desea cambiarlo ahora?");
+    }
+    if (cambiar) {
+        TForm::New<TCambioPwd>(Application)->Show();
+    } else {
+        TForm::New<TUsuarios>(Application)->Show();
+    }
+    Close();
 }
 
 void TLogin::btnConfigurarClick(TControl*) {

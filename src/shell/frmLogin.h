@@ -7,6 +7,9 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "clsConexion.h"
+#include "clsUsuario.h"
+
+#include <memory>
 
 // The login screen: shows the configured company, pre-fills the last user name and asks for
 // a user name and password. It is also the way into the connection settings screen, on
@@ -23,6 +26,8 @@ public:
     TEdit* txtUsuario = nullptr;
     TEdit* txtPassword = nullptr;
     clsConexion CNX;
+    // The account the login check works on (made in FormInitialize).
+    std::unique_ptr<clsUsuario> objUsuario;
     TGroupBox* oGroupBox1 = nullptr;
     TImage* oImage1 = nullptr;
     TImage* oImage2 = nullptr;
@@ -34,6 +39,8 @@ public:
     void btnEntrarClick(TControl* oSender);
     void FormInitialize(TControl* oSender);
     bool ValidaDatos();
+    // The login check: remembers who logged in and sends the user on according to the
+    // password's expiry.
     void ExisteUsuario();
     void btnConfigurarClick(TControl* oSender);
 

@@ -1,0 +1,210 @@
+#include "frmCambioPwd.h"
+
+#include "Mensajes.h"
+#include "TApplication.h"
+#include "TIni.h"
+#include "frmUsuarios.h"
+
+#include <string>
+
+namespace {
+
+const char* const kConfig = ".\\config.ini";
+
+std::string Recorta(const std::string& s) {
+    const char* const blancos = " \t\r\n";
+    const auto a = s.find_first_not_of(blancos);
+    if (a == std::string::npos) {
+        return {};
+    }
+    return s.substr(a, s.find_last_not_of(blancos) - a + 1);
+}
+
+TFont Fuente10() {
+    return TFont::Create("MS Sans Serif", 10, 0, 400);
+}
+
+TLabel* Etiqueta(TControl* padre, int left, int top, int width, int height,
+                 const std::string& texto) {
+    auto* etiqueta = new TLabel(padre);
+    etiqueta->SetBounds(left, top, width, height);
+    etiqueta->cText(texto);
+    etiqueta->oFont(Fuente10());
+    return etiqueta;
+}
+
+// The red mark of a required field.
+TLabel* Requerido(TControl* padre, int top) {
+    TLabel* marca = Etiqueta(padre, 284, top, 6, 17, "*");
+    marca->nClrText(255);
+    return marca;
+}
+
+TEdit* CajaPassword(TControl* padre, int top) {
+    auto* caja = new TEdit(padre);
+    caja->SetBounds(132, top, 150, 20);
+    caja->oFont(Fuente10());
+    caja->lPassword(true);
+    caja->cPasswordChar("Ï");
+    caja->lAutoSelect(true);
+    return caja;
+}
+
+TBtnBmp* Boton(TControl* padre, int left, const std::string& texto) {
+    auto* boton = new TBtnBmp(padre);
+    boton->SetBounds(left, 172, 90, 30);
+    boton->cText(texto);
+    return boton;
+}
+
+} // namespace
+
+void TCambioPwd::CreateForm() {
+    TForm::CreateForm();
+    SetBounds(344, 263, 336, 242);
+    cText("Cambiar Password");
+    oFont(TFont::Create("MS Sans Serif", 8, 0, 400));
+    nClrText(16777215);
+    nClrPane(16777215);
+    nClientWidth(328);
+    nClientHeight(208);
+    lCentered(true);
+    lSysMenu(false);
+    lMaximizeBox(false);
+    nMaxWidth(336);
+    nMaxHeight(242);
+    OnInitialize(this, &TCambioPwd::FormInitialize);
+    Create();
+
+    oGroupBox1 = new TGroupBox(this);
+    oGroupBox1->SetBounds(12, 4, 306, 158);
+    oGroupBox1->Create();
+
+    lblUsuario = Etiqueta(oGroupBox1, 8, 16, 64, 21, "Usuario");
+    lblUsuario->oFont(TFont::Create("MS Sans Serif", 12, 0, 700));
+    lblUsuario->nAlignment(6);
+    lblUsuario->lMultiline(true);
+    lblUsuario->Create();
+
+    oLabel4 = Etiqueta(oGroupBox1, 12, 56, 101, 17, "Password Actual");
+    oLabel4->Create();
+    txtAnterior = CajaPassword(oGroupBox1, 56);
+    txtAnterior->OnExit(this, &TCambioPwd::txtAnteriorExit);
+    txtAnterior->Create();
+    oLabel6 = Requerido(oGroupBox1, 56);
+    oLabel6->Create();
+
+    oLabel2 = Etiqueta(oGroupBox1, 12, 88, 104, 17, "Password Nuevo");
+    oLabel2->Create();
+    txtNuevo = CajaPassword(oGroupBox1, 88);
+    txtNuevo->OnExit(this, &TCambioPwd::txtNuevoExit);
+    txtNuevo->Create();
+    PasswordAnterior = Requerido(oGroupBox1, 88);
+    PasswordAnterior->Create();
+
+    oLabel3 = Etiqueta(oGroupBox1, 12, 120, 101, 17, "Confirmar Nuevo");
+    oLabel3->Create();
+    txtConfirmar = CajaPassword(oGroupBox1, 120);
+    txtConfirmar->OnExit(this, &TCambioPwd::txtConfirmarExit);
+    txtConfirmar->Create();
+    oLabel5 = Requerido(oGroupBox1, 120);
+    oLabel5->Create();
+
+    btnCambiar = Boton(this, 60, "&Cambiar");
+    btnCambiar->nClrText(0);
+    btnCambiar->OnClick(this, &TCambioPwd::btnCambiarClick);
+    btnCambiar->Create();
+
+    btnSalir = Boton(this, 172, "&Salir");
+    btnSalir->OnClick(this, &TCambioPwd::btnSalirClick);
+    btnSalir->Create();
+}
+
+void TCambioPwd::FormInitialize(TControl*) {
+    objUsuario = std::make_unique<clsUsuario>();
+    const std::string usuario = TIni(kConfig).GetEntry("VARIABLES", "Usuario", "");
+    lblUsuario->cText(usuario);
+    objUsuario->SetUsuario(Recorta(usuario));
+}
+
+void TCambioPwd::btnSalirClick(TControl*) {
+    Close();
+}
+
+void TCambioPwd::btnCambiarClick(TControl*) {
+    if (!ValidaRequeridos()) {
+        MsgInfo("Los campos marcados con * son requeridos.");
+        return;
+    }
+    if (!objUsuario->ValidaPwdActual(Recorta(txtAnterior->Value()))) {
+        MsgInfo("El pasword actual no es correcto.");
+        return;
+    }
+    if (!ValidaPassworD()) {
+        MsgInfo("El formato del password no es correcto.");
+        return;
+    }
+    if (!ConfirmaPassword()) {
+        MsgInfo("El password no coincide.");
+        return;
+    }
+    objUsuario->SetPwd(Recorta(txtNuevo->Value()));
+    if (!objUsuario->CambiarPwd()) {
+        // Going on would leave the user believing in a password the account does not have.
+        const std::string& motivo = objUsuario->UltimoError();
+        MsgStop("No se pudo guardar el nuevo password." +
+                (motivo.empty() ? std::string() : "\r\n" + motivo));
+        return;
+    }
+    TForm::New<TUsuarios>(Application)->Show();
+    Close();
+}
+
+bool TCambioPwd::ValidaPassworD() {
+    objUsuario->SetPwd(txtNuevo->Value());
+    if (!objUsuario->ValidaLongPWD()) {
+        MsgInfo("La longitud del password no es correcta.");
+        return false;
+    }
+    if (objUsuario->ValidaRotacionPWD()) {
+        MsgInfo("Ese password fue utilizado recientemente.");
+        return false;
+    }
+    if (!objUsuario->ValidaNumPWD()) {
+        MsgInfo("El password no trae la cantidad de numeros requeridos.");
+        return false;
+    }
+    return true;
+}
+
+bool TCambioPwd::ConfirmaPassword() {
+    return Recorta(txtNuevo->Value()) == Recorta(txtConfirmar->Value());
+}
+
+bool TCambioPwd::ValidaRequeridos() {
+    for (const TEdit* caja : {txtNuevo, txtAnterior, txtConfirmar}) {
+        if (Recorta(caja->Value()).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TCambioPwd::txtAnteriorExit(TControl*) {
+    const std::string anterior = Recorta(txtAnterior->Value());
+    if (!anterior.empty() && !objUsuario->ValidaPwdActual(anterior)) {
+        MsgInfo("El password actual no es el correcto.");
+    }
+}
+
+void TCambioPwd::txtNuevoExit(TControl*) {
+    if (!Recorta(txtNuevo->Value()).empty()) {
+        ValidaPassworD();
+    }
+}
+
+void TCambioPwd::txtConfirmarExit(TControl*) {
+    if (!txtConfirmar->Value().empty() && !ConfirmaPassword()) {
+        MsgInfo("El password de confirmación no coincide.");
+    }
+}
