@@ -37,6 +37,7 @@ TEST_F(Cuentas, UnAltaRechazadaSeInformaYNoDejaHistorial) {
     ASSERT_TRUE(u.Insertar());
     u.SetPwd("segunda");
     EXPECT_FALSE(u.Insertar()); // the name exists
+    EXPECT_FALSE(u.UltimoError().empty());
     EXPECT_EQ(Cuenta("select * from hpwd"), 1u);
 
     // A character without a Windows-1252 code is refused, not stored altered.
@@ -74,6 +75,7 @@ TEST_F(Cuentas, ModificarYCambiarPwdVuelvenAGuardarYAnotanHistorial) {
     nadie.Vigencia();
     EXPECT_FALSE(nadie.Modificar());
     EXPECT_FALSE(nadie.CambiarPwd());
+    EXPECT_EQ(nadie.UltimoError(), "El usuario nadie no existe.");
     EXPECT_EQ(Cuenta("select * from hpwd where usuario='nadie'"), 0u);
 }
 

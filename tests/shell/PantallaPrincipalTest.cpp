@@ -1,0 +1,116 @@
+// The frame of the main screens, seen on the users screen over the demo company.
+#include "PantallaPrincipal.h"
+
+#include "PantallasInicio.h"
+#include "frmConfiguracion.h"
+#include "frmUsuarios.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class MarcoPrincipal : public PantallasInicio {
+protected:
+    MarcoPrincipal() { Config("datos", DemoEmpresa::kBase); }
+
+    TUsuarios* Abre(const std::string& usuario = DemoEmpresa::kUsuario) {
+        TIni("config.ini").SetEntry("VARIABLES", "Usuario", usuario);
+        auto* u = TForm::New<TUsuarios>(Application);
+        u->Show();
+        return u;
+    }
+
+    static void Pulsa(TBtnBmp* boton) { boton->OnClick.Dispara(boton); }
+    static void Menu(TPantallaPrincipal* p, const std::string& item) {
+        TMenuItem* opcion = p->oMenu->Item(item);
+        ASSERT_NE(opcion, nullptr) << item;
+        opcion->OnClick.Dispara(opcion, p->oMenu);
+    }
+};
+
+TEST_F(MarcoPrincipal, ReportesBarraDeEstadoYMenu) {
+    TUsuarios* u = Abre();
+
+    std::vector<std::string> reportes;
+    for (const auto& item : u->treeReportes->aItems()) {
+        reportes.push_back(item->cText());
+    }
+    EXPECT_EQ(reportes, (std::vector<std::string>{"Bitacora por Fecha", "Bitacora por Función",
+                                                  "Bitacora por Usuario", "Usuario Expiración",
+                                                  "Permisos por Usuario", "Historico de Usuario",
+                                                  "Funciones/Opciones por Sistema"}));
+    EXPECT_EQ(u->treeReportes->GetSelectedItem(), nullptr);
+    ASSERT_EQ(u->oStatusBar1->nItems(), 2);
+    EXPECT_EQ(u->oStatusBar1->GetText(1), "Velkor SISTEMAS");
+    EXPECT_EQ(u->oStatusBar1->GetText(2), "Velkor Usuarios - Actualizado en:  10 Nov. 2006");
+    EXPECT_EQ(u->oImage1->oPicture(), "titUsuarios");
+    EXPECT_EQ(u->nShowMode(), TForm::kMaximizada);
+    EXPECT_EQ(u->nClientWidth(), 1024);
+    EXPECT_EQ(u->nClientHeight(), 712);
+
+    Menu(u, "Configurar Impresora");
+    ASSERT_EQ(dialogos.impresoras.size(), 1u);
+    EXPECT_EQ(dialogos.impresoras[0], u);
+    Menu(u, "Acerca de...");
+    EXPECT_EQ(dialogos.acercaDe,
+              (std::vector<std::string>{"Prueba\n" + std::string(TPantallaPrincipal::kDerechos)}));
+    EXPECT_FALSE(u->lClosed());
+    Menu(u, "Salir");
+    EXPECT_TRUE(u->lClosed());
+}
+
+TEST_F(MarcoPrincipal, UsuariosYGenerarSinReporteNoHacenNada) {
+    TUsuarios* u = Abre();
+    Pulsa(u->btnUsuarios);
+    Pulsa(u->btnReporte);
+    EXPECT_FALSE(u->lClosed());
+    EXPECT_EQ(Abiertas<TForm>().size(), 1u);
+    EXPECT_TRUE(avisos.Mensajes().empty());
+
+    Pulsa(u->oBtnBmp1);
+    EXPECT_TRUE(u->lClosed());
+}
+
+TEST_F(MarcoPrincipal, ConfiguracionAbreOtraVentanaCadaVezConLaCuentaDeLaPantalla) {
+    TUsuarios* u = Abre();
+    Pulsa(u->btnConfiguracion);
+    Pulsa(u->btnConfiguracion);
+
+    const auto configs = Abiertas<TConfig>();
+    ASSERT_EQ(configs.size(), 2u);
+    for (TConfig* c : configs) {
+        EXPECT_EQ(c->objUsuario, u->objUsuario);
+        EXPECT_TRUE(c->lVisible());
+    }
+    EXPECT_FALSE(u->lClosed());
+    EXPECT_EQ(u->objUsuario->GetUsuario(), "Administrador");
+}
+
+TEST_F(MarcoPrincipal, GenerarYConfiguracionSiguenLosPermisosR1YC1) {
+    // capturista's profiles, and what each grants of the side bar.
+    const struct {
+        const char* perfiles;
+        bool reportes;
+        bool configuracion;
+    } casos[] = {
+        {"", false, false},
+        {"5", true, false},  // the auditor: R1 only
+        {"5,6", true, true}, // and the administrator: the union of both
+    };
+    for (const auto& c : casos) {
+        EjecutaEnDemo("delete from perfil_usuarios where usuario = 'capturista' and idPerfil <> 1");
+        if (*c.perfiles != '\0') {
+            EjecutaEnDemo(std::string("insert into perfil_usuarios select idPerfil, 'capturista' "
+                                      "from perfiles where idPerfil in (") +
+                          c.perfiles + ")");
+        }
+        TUsuarios* u = Abre("capturista");
+        EXPECT_EQ(u->btnReporte->lEnabled(), c.reportes) << c.perfiles;
+        EXPECT_EQ(u->btnConfiguracion->lEnabled(), c.configuracion) << c.perfiles;
+        EXPECT_TRUE(u->treeReportes->lEnabled());
+        u->Close();
+    }
+}
+
+} // namespace
