@@ -1,0 +1,156 @@
+// The users screen with 10,000 accounts on the embedded engine: its start-up (built, loaded,
+// gated and painted) beside a bare fetch of the same rows, one keystroke in the filter bar of
+// its list, and the physical database connections the start-up opens.
+#include "DemoEmpresa.h"
+#include "PoolEnlaces.h"
+#include "RecordSet.h"
+#include "TApplication.h"
+#include "TIni.h"
+#include "TransaccionBD.h"
+#include "clsConexion.h"
+#include "frmUsuarios.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCuentas = 10000;
+constexpr int kVeces = 15;
+
+double Mide(const std::function<void()>& accion) {
+    const auto t0 = std::chrono::steady_clock::now();
+    accion();
+    QApplication::processEvents(); // the painting belongs to the operation
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Adds the accounts in one transaction (the demo holds two already).
+bool LlenaCuentas() {
+    static const char* const nombres[] = {"ANA", "BENITO", "CARLA", "DARÍO", "EUGENIA"};
+    static const char* const apellidos[] = {"LÓPEZ", "NÚÑEZ", "RAMÍREZ", "ORTEGA", "PEÑA"};
+    clsConexion cnx;
+    if (!cnx.Conexion()) {
+        return false;
+    }
+    TransaccionBD t(cnx);
+    for (int i = 0; i < kCuentas - 2; ++i) {
+        char linea[256];
+        std::snprintf(linea, sizeof linea,
+                      "insert into usuarios values ('usr%05d', '%s %s %s', 'jjm%05d', "
+                      "getdate() + %d)",
+                      i, nombres[i % 5], apellidos[(i / 5) % 5], apellidos[(i / 25) % 5], i,
+                      i % 365);
+        t.Ejecuta(linea);
+    }
+    return t.Termina();
+}
+
+// The same rows as the screen's list, fetched and kept with nothing else around.
+std::size_t FetchCrudo() {
+    clsConexion cnx;
+    RecordSet rs;
+    rs.ActiveConnection(cnx.Conexion());
+    rs.Open(" Select * from usuarios ");
+    std::vector<Fila> filas;
+    while (!rs.Eof()) {
+        filas.push_back(
+            {rs.Fields(0).Value, rs.Fields(1).Value, rs.Fields(2).Value, rs.Fields(3).Value});
+        rs.MoveNext();
+    }
+    return filas.size();
+}
+
+void Teclea(QLineEdit* caja, const QString& texto) {
+    for (const QChar c : texto) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(caja, &tecla);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    Application->cTitle("Rizeveriroredo");
+
+    const fs::path anterior = fs::current_path();
+    const fs::path carpeta =
+        fs::temp_directory_path() / ("rz-bench-usuarios-" + std::to_string(std::random_device{}()));
+    fs::create_directories(carpeta);
+    fs::current_path(carpeta);
+    DemoEmpresa::Genera("datos");
+    DemoEmpresa::EscribeConfig("config.ini", "datos");
+    TIni("config.ini").SetEntry("VARIABLES", "Usuario", DemoEmpresa::kUsuario);
+
+    int resultado = 0;
+    if (!LlenaCuentas()) {
+        std::fprintf(stderr, "no se pudieron crear las cuentas\n");
+        resultado = 1;
+    } else {
+        // Physical connections of one start-up with nothing open before it.
+        PoolEnlaces::Vacia();
+        const long antes = PoolEnlaces::Abiertos();
+        TUsuarios* primera = TForm::New<TUsuarios>(Application);
+        primera->Show();
+        const long fisicas = PoolEnlaces::Abiertos() - antes;
+        const std::size_t mostradas = primera->arrEmpleados->aArrayData().size();
+        Application->CierraTodo();
+
+        std::vector<double> crudo, arranque, tecla;
+        std::size_t filas = 0;
+        std::size_t quedan = 0;
+        for (int i = 0; i < kVeces; ++i) {
+            crudo.push_back(Mide([&] { filas = FetchCrudo(); }));
+            TUsuarios* u = nullptr;
+            arranque.push_back(Mide([&] {
+                u = TForm::New<TUsuarios>(Application);
+                u->Show();
+            }));
+            QLineEdit* caja = u->arrEmpleados->CajaFiltro(2);
+            tecla.push_back(Mide([&] { Teclea(caja, "ñ"); }));
+            quedan = u->arrEmpleados->aArrayData().size();
+            Application->CierraTodo();
+        }
+
+        const double mCrudo = Mediana(crudo);
+        const double mArranque = Mediana(arranque);
+        std::printf("Pantalla de usuarios con %zu cuentas (%zu en la lista), mediana de %d (ms):\n",
+                    filas, mostradas, kVeces);
+        std::printf("  lectura cruda de las mismas filas      %8.1f\n", mCrudo);
+        std::printf(
+            "  arranque de la pantalla (TUsuarios)    %8.1f  (%.2fx; meta <= 3x y < 500 ms)\n",
+            mArranque, mArranque / mCrudo);
+        std::printf("  una tecla en el filtro de \"Nombre\"     %8.1f  (%zu filas quedan)\n",
+                    Mediana(tecla), quedan);
+        std::printf("  conexiones fisicas abiertas por el arranque: %ld\n", fisicas);
+        if (mostradas != static_cast<std::size_t>(kCuentas)) {
+            std::fprintf(stderr, "la lista no muestra todas las cuentas\n");
+            resultado = 1;
+        }
+    }
+    PoolEnlaces::Vacia();
+    std::error_code ignorado;
+    fs::current_path(anterior, ignorado);
+    fs::remove_all(carpeta, ignorado);
+    return resultado;
+}
