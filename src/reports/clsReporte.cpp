@@ -179,6 +179,12 @@ void clsReporte::SetParameter(const std::string& nombre, const Valor& valor) {
     Principal().valores_[p->nombre] = v;
 }
 
+Valor clsReporte::ParameterValue(const std::string& nombre) const {
+    const auto& valores = Principal().valores_;
+    const auto it = valores.find(Minusculas(nombre));
+    return it != valores.end() ? it->second : Valor();
+}
+
 clsReporte* clsReporte::OpenSubreport(const std::string& nombre) {
     const DefinicionReporte* d = Definicion();
     if (!d) {

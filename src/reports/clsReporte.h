@@ -41,6 +41,9 @@ public:
     // report files. Parameters never given a value take 0, "0" or today.
     void SetParameter(const std::string& nombre, const Valor& valor);
 
+    // The value given to a parameter, as converted; nothing when none was given.
+    Valor ParameterValue(const std::string& nombre) const;
+
     // The sub-report of that name, owned by this report; nullptr (and a failure kept) when
     // the report has none of that name.
     clsReporte* OpenSubreport(const std::string& nombre);
