@@ -6,6 +6,7 @@
 #include "TApplication.h"
 #include "TIni.h"
 #include "frmConfiguracion.h"
+#include "frmPerfiles.h"
 #include "frmUsuarios.h"
 
 namespace {
@@ -176,7 +177,8 @@ void TPantallaPrincipal::btnUsuariosClick(TControl*) {
 }
 
 void TPantallaPrincipal::btnPerfilesClick(TControl*) {
-    // Loose end: the profiles screen opens here (and this screen closes) once it exists.
+    TForm::New<TPerfiles>(Application)->Show();
+    Close();
 }
 
 void TPantallaPrincipal::btnConfiguracionClick(TControl*) {
