@@ -152,8 +152,7 @@ void TCambioPwd::btnCambiarClick(TControl*) {
     if (!objUsuario->CambiarPwd()) {
         // Going on would leave the user believing in a password the account does not have.
         const std::string& motivo = objUsuario->UltimoError();
-        MsgStop("No se pudo guardar el nuevo password." +
-                (motivo.empty() ? std::string() : "\r\n" + motivo));
+        MsgStop("El password no se cambió." + (motivo.empty() ? std::string() : "\r\n" + motivo));
         return;
     }
     TForm::New<TUsuarios>(Application)->Show();

@@ -175,11 +175,11 @@ void TConfig::BtnGuardarClick(TControl*) {
                   ", " + txtAviso->Value() + ")";
         }
     } catch (const ErrorBD& e) {
-        MsgStop("No se guardaron los datos.\r\n" + e.Descripcion());
+        MsgStop("Los datos no se guardaron.\r\n" + e.Descripcion());
         return;
     }
     if (!CNX->Ejecuta(sql)) {
-        MsgStop("No se guardaron los datos.\r\n" + CNX->UltimoError());
+        MsgStop("Los datos no se guardaron.\r\n" + CNX->UltimoError());
         return;
     }
     MsgInfo("Datos Guardados");
