@@ -20,13 +20,16 @@
 //     23:59:53 15/03/2024 company 1 US A A1 ana      00:00:04 16/03/2024 company 12 US R R1 carla
 //     23:59:55 29/02/2024 company 7 NOM E E1 beto    12:34:56 today      company 1 US B B2 ana
 class PruebaReportes : public PruebaFormas {
+public:
+    // Runs a statement on the seeded database.
+    void Ejecuta(const std::string& sql);
+    // Points config.ini at another database of the folder (or at nothing).
+    void BaseEnConfig(const std::string& base);
+
 protected:
     PruebaReportes();
 
     static std::filesystem::path Fuentes();
-    void Ejecuta(const std::string& sql);
-    // Points config.ini at another database of the folder (or at nothing).
-    void BaseEnConfig(const std::string& base);
 
     // The open viewers, in the order they were made.
     std::vector<TCrystalPreview*> Visores() const;
