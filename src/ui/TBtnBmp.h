@@ -14,7 +14,12 @@ public:
     const std::string& oCursor() const { return oCursor_; }
     void oCursor(const std::string& nombre);
 
+    void SetBounds(int nLeft, int nTop, int nWidth, int nHeight) override;
+
 private:
+    // The bitmap at its own size, or smaller when the button is too low to hold it.
+    void AjustaIcono();
+
     std::string oBitmaps_;
     std::string oCursor_;
 };
