@@ -40,9 +40,9 @@ public:
 
     // The position of a field named in the body, or an error that says where it was named.
     int Busca(const std::string& campo, const std::string& donde) const {
-        if (campo.size() > 1 && campo[0] == '#') {
+        if (!campo.empty() && std::isdigit(static_cast<unsigned char>(campo[0]))) {
             char* fin = nullptr;
-            const long n = std::strtol(campo.c_str() + 1, &fin, 10);
+            const long n = std::strtol(campo.c_str(), &fin, 10);
             if (*fin == '\0' && n >= 1 && n <= total_) {
                 return static_cast<int>(n - 1);
             }

@@ -21,7 +21,7 @@ public:
     };
 
     struct Columna {
-        std::string campo; // a result column's name (case aside) or "#n", its position from 1
+        std::string campo; // a result column's name (case aside) or its position from 1
         std::string encabezado;
         double ancho = 10; // a share of the width of the page
         Alineacion alineacion = Alineacion::Izquierda;

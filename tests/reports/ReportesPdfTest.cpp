@@ -139,7 +139,7 @@ TEST_P(Reportes, SoloLoQueLosFiltrosEligen) {
     EXPECT_TRUE(avisos.Mensajes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seis, Reportes, testing::ValuesIn(Casos()),
+INSTANTIATE_TEST_SUITE_P(Siete, Reportes, testing::ValuesIn(Casos()),
                          [](const testing::TestParamInfo<Caso>& i) { return i.param.nombre; });
 
 } // namespace
