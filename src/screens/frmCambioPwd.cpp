@@ -80,7 +80,8 @@ void TCambioPwd::CreateForm() {
     oGroupBox1->SetBounds(12, 4, 306, 158);
     oGroupBox1->Create();
 
-    lblUsuario = Etiqueta(oGroupBox1, 8, 16, 64, 21, "Usuario");
+    // As wide as the frame: at 64 pixels a user name of more than a few letters is cut off.
+    lblUsuario = Etiqueta(oGroupBox1, 8, 16, 290, 21, "Usuario");
     lblUsuario->oFont(TFont::Create("MS Sans Serif", 12, 0, 700));
     lblUsuario->nAlignment(6);
     lblUsuario->lMultiline(true);
