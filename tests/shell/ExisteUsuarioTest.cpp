@@ -85,6 +85,8 @@ TEST_F(ExisteUsuario, LaExpiracionDecideLaPreguntaYElDestino) {
         }
         EXPECT_EQ(Destino(login), caso.destino);
         EXPECT_EQ(login->lClosed(), caso.destino != "login");
+        EXPECT_EQ(Entrada("VARIABLES", "Usuario"), "Administrador");
+        TIni("config.ini").SetEntry("VARIABLES", "Usuario", "Maria");
         aplicacion.CierraTodo();
         Procesa();
     }
