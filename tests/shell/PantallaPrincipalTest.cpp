@@ -3,6 +3,7 @@
 
 #include "PantallasInicio.h"
 #include "frmConfiguracion.h"
+#include "frmPerfiles.h"
 #include "frmUsuarios.h"
 
 #include <string>
@@ -111,6 +112,29 @@ TEST_F(MarcoPrincipal, GenerarYConfiguracionSiguenLosPermisosR1YC1) {
         EXPECT_TRUE(u->treeReportes->lEnabled());
         u->Close();
     }
+}
+
+TEST_F(MarcoPrincipal, UsuariosYPerfilesSeRelevanYCadaUnoPreguntaLosPermisosDeNuevo) {
+    TUsuarios* u = Abre();
+    Pulsa(u->btnPerfiles);
+    EXPECT_TRUE(u->lClosed());
+    ASSERT_EQ(Abiertas<TPerfiles>().size(), 1u);
+    TPerfiles* p = Abiertas<TPerfiles>()[0];
+    EXPECT_EQ(p->oImage1->oPicture(), "titPerfiles");
+    EXPECT_TRUE(p->btnConfiguracion->lEnabled());
+
+    Pulsa(p->btnPerfiles); // this screen is already open
+    EXPECT_FALSE(p->lClosed());
+    EXPECT_EQ(Abiertas<TForm>().size(), 1u);
+
+    // A grant taken away meanwhile counts on the next screen.
+    EjecutaEnDemo("delete from perfil_funcion where idPerfil = 6 and opcion = 'C1'");
+    Pulsa(p->btnUsuarios);
+    EXPECT_TRUE(p->lClosed());
+    ASSERT_EQ(Abiertas<TUsuarios>().size(), 1u);
+    EXPECT_FALSE(Abiertas<TUsuarios>()[0]->btnConfiguracion->lEnabled());
+    EXPECT_TRUE(Abiertas<TUsuarios>()[0]->btnReporte->lEnabled());
+    EXPECT_TRUE(avisos.Mensajes().empty());
 }
 
 } // namespace
