@@ -1,6 +1,7 @@
 #include "clsUsuario.h"
 
 #include "Avisos.h"
+#include "Cadena.h"
 #include "CodificaPwd.h"
 #include "Cp1252.h"
 #include "ErrorBD.h"
@@ -27,15 +28,6 @@ std::vector<std::string> Caracteres(const std::string& texto) {
         salida.push_back(texto.substr(antes, pos - antes));
     }
     return salida;
-}
-
-std::string Recorta(const std::string& s) {
-    const char* const blancos = " \t\r\n";
-    const auto a = s.find_first_not_of(blancos);
-    if (a == std::string::npos) {
-        return {};
-    }
-    return s.substr(a, s.find_last_not_of(blancos) - a + 1);
 }
 
 // The client's time of day, HH:MM:SS on a 24-hour clock.
@@ -361,6 +353,6 @@ bool clsUsuario::Bitacora(const std::string& funcion, const std::string& opcion)
     const std::string empresa = std::to_string(ObtenEmpresa());
     return Escribe(Actual(), "Insert into bitacora values (" + empresa + ", " + " GETDATE()  , " +
                                  T::Texto(HoraCliente()) + ", " + T::Texto(funcion) + ", 0, " +
-                                 T::Texto(opcion) + ", '', '', " + T::Texto(Recorta(vUsuario)) +
-                                 ", '' , " + " '', 'US')");
+                                 T::Texto(opcion) + ", '', '', " +
+                                 T::Texto(Cadena::Recorta(vUsuario)) + ", '' , " + " '', 'US')");
 }

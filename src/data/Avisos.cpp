@@ -23,7 +23,9 @@ Avisos* actual = nullptr;
 
 } // namespace
 
-Avisos& Avisos::Actual() { return actual ? *actual : enConsola; }
+Avisos& Avisos::Actual() {
+    return actual ? *actual : enConsola;
+}
 
 Avisos* Avisos::Instala(Avisos* avisos) {
     Avisos* anterior = actual;

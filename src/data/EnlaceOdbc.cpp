@@ -1,5 +1,6 @@
 #include "EnlaceOdbc.h"
 
+#include "Cadena.h"
 #include "Campo.h"
 #include "ErrorBD.h"
 #include "Fecha.h"
@@ -21,14 +22,6 @@ namespace {
 
 // Seconds a log-in may take before the driver gives up on a server that does not answer.
 constexpr int kEsperaLogin = 10;
-
-std::string Recorta(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) {
-        return {};
-    }
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
 
 int AdoDeSql(SQLSMALLINT tipo) {
     switch (tipo) {
@@ -305,15 +298,15 @@ std::string EnlaceOdbc::Cadena(const ParametrosBD& p) {
         return p.odbc;
     }
 #ifdef _WIN32
-    std::string s = "DRIVER={SQL Server};Server=" + Llave(Recorta(p.servidor)) + ";";
+    std::string s = "DRIVER={SQL Server};Server=" + Llave(Cadena::Recorta(p.servidor)) + ";";
 #else
     // FreeTDS takes the port apart; host\instance it resolves itself.
-    std::string host = Recorta(p.servidor);
+    std::string host = Cadena::Recorta(p.servidor);
     std::string puerto;
     const auto coma = host.rfind(',');
     if (coma != std::string::npos) {
-        puerto = Recorta(host.substr(coma + 1));
-        host = Recorta(host.substr(0, coma));
+        puerto = Cadena::Recorta(host.substr(coma + 1));
+        host = Cadena::Recorta(host.substr(0, coma));
     }
     std::string s = "DRIVER={FreeTDS};Server=" + Llave(host) + ";";
     if (!puerto.empty()) {

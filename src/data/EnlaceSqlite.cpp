@@ -1,5 +1,6 @@
 #include "EnlaceSqlite.h"
 
+#include "Cadena.h"
 #include "Campo.h"
 #include "ErrorBD.h"
 #include "Fecha.h"
@@ -38,12 +39,6 @@ SIN_COMPROBAR_VPTR sqlite3* ConexionCruda(soci::session& sesion) {
 
 // How long a statement waits for a database that another program holds locked.
 constexpr int kEsperaSegundos = 2;
-
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::string Mayusculas(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -575,8 +570,8 @@ public:
     }
 
     std::string Esquema(const std::string& otra) override {
-        const std::string nombre = Minusculas(otra);
-        if (nombre == Minusculas(base)) {
+        const std::string nombre = Cadena::Minusculas(otra);
+        if (nombre == Cadena::Minusculas(base)) {
             return "main";
         }
         if (std::find(adjuntas.begin(), adjuntas.end(), nombre) != adjuntas.end()) {
@@ -654,7 +649,7 @@ public:
 EnlaceSqlite::EnlaceSqlite(const fs::path& carpeta, const std::string& base)
     : d_(std::make_unique<Datos>()) {
     d_->carpeta = carpeta;
-    const bool master = base.empty() || Minusculas(base) == "master";
+    const bool master = base.empty() || Cadena::Minusculas(base) == "master";
     d_->base = master ? "master" : base;
     std::string destino = ":memory:";
     if (!master) {
@@ -783,13 +778,13 @@ std::vector<std::string> EnlaceSqlite::Bases(const fs::path& carpeta) {
     for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
         const fs::path& p = it->path();
         std::error_code ec2;
-        if (it->is_regular_file(ec2) && Minusculas(p.extension().string()) == Extension() &&
-            Minusculas(p.stem().string()) != "master") {
+        if (it->is_regular_file(ec2) && Cadena::Minusculas(p.extension().string()) == Extension() &&
+            Cadena::Minusculas(p.stem().string()) != "master") {
             bases.push_back(p.stem().string());
         }
     }
     std::sort(bases.begin(), bases.end(), [](const std::string& a, const std::string& b) {
-        return Minusculas(a) < Minusculas(b);
+        return Cadena::Minusculas(a) < Cadena::Minusculas(b);
     });
     return bases;
 }
@@ -805,7 +800,7 @@ fs::path EnlaceSqlite::Archivo(const fs::path& carpeta, const std::string& base)
         return exacto;
     }
     for (const std::string& b : Bases(carpeta)) {
-        if (Minusculas(b) == Minusculas(base)) {
+        if (Cadena::Minusculas(b) == Cadena::Minusculas(base)) {
             return carpeta / (b + Extension());
         }
     }

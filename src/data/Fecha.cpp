@@ -9,7 +9,8 @@ namespace {
 // Days since 1970-01-01 of a proleptic Gregorian date.
 long DiasCiviles(int anio, int mes, int dia) {
     using namespace std::chrono;
-    const sys_days d = year{anio} / month{static_cast<unsigned>(mes)} / day{static_cast<unsigned>(dia)};
+    const sys_days d =
+        year{anio} / month{static_cast<unsigned>(mes)} / day{static_cast<unsigned>(dia)};
     return d.time_since_epoch().count();
 }
 
@@ -27,7 +28,9 @@ Fecha Fecha::Ahora() {
                  local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-Fecha Fecha::Hoy() { return Ahora().SoloFecha(); }
+Fecha Fecha::Hoy() {
+    return Ahora().SoloFecha();
+}
 
 long Fecha::DiasHasta(const Fecha& otra) const {
     return DiasCiviles(otra.anio, otra.mes, otra.dia) - DiasCiviles(anio, mes, dia);
@@ -36,8 +39,12 @@ long Fecha::DiasHasta(const Fecha& otra) const {
 Fecha Fecha::MasDias(long dias) const {
     using namespace std::chrono;
     const year_month_day ymd{sys_days{days{DiasCiviles(anio, mes, dia) + dias}}};
-    return Fecha{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                 static_cast<int>(static_cast<unsigned>(ymd.day())), hora, minuto, segundo};
+    return Fecha{static_cast<int>(ymd.year()),
+                 static_cast<int>(static_cast<unsigned>(ymd.month())),
+                 static_cast<int>(static_cast<unsigned>(ymd.day())),
+                 hora,
+                 minuto,
+                 segundo};
 }
 
 std::string Fecha::Texto() const {

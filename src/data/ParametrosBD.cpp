@@ -1,26 +1,13 @@
 #include "ParametrosBD.h"
 
+#include "Cadena.h"
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
 #include <vector>
 
 namespace {
-
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-std::string Recorta(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) {
-        return {};
-    }
-    const auto b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
-}
 
 // Splits "k1=v1;k2={v;2}" into pairs; "}}" inside braces stands for "}".
 std::vector<std::pair<std::string, std::string>> Pares(const std::string& cadena) {
@@ -31,7 +18,7 @@ std::vector<std::pair<std::string, std::string>> Pares(const std::string& cadena
         if (igual == std::string::npos) {
             break;
         }
-        std::string clave = Minusculas(Recorta(cadena.substr(pos, igual - pos)));
+        std::string clave = Cadena::Minusculas(Cadena::Recorta(cadena.substr(pos, igual - pos)));
         pos = igual + 1;
         while (pos < cadena.size() && cadena[pos] == ' ') {
             ++pos;
@@ -56,7 +43,7 @@ std::vector<std::pair<std::string, std::string>> Pares(const std::string& cadena
         } else {
             const std::size_t pyc = cadena.find(';', pos);
             const std::size_t fin = pyc == std::string::npos ? cadena.size() : pyc;
-            valor = Recorta(cadena.substr(pos, fin - pos));
+            valor = Cadena::Recorta(cadena.substr(pos, fin - pos));
             pos = pyc == std::string::npos ? cadena.size() : pyc + 1;
         }
         pares.emplace_back(std::move(clave), std::move(valor));
@@ -84,7 +71,7 @@ ParametrosBD ParametrosBD::DesdeCadena(const std::string& cadena) {
         } else if (clave == "pwd" || clave == "password") {
             p.clave = valor;
         } else if (clave == "trusted_connection" || clave == "integrated security") {
-            const std::string v = Minusculas(valor);
+            const std::string v = Cadena::Minusculas(valor);
             p.integrada = v == "yes" || v == "true" || v == "sspi";
         }
     }

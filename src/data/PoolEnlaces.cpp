@@ -1,5 +1,6 @@
 #include "PoolEnlaces.h"
 
+#include "Cadena.h"
 #include "EnlaceOdbc.h"
 #include "EnlaceSqlite.h"
 
@@ -27,12 +28,6 @@ Estado& Pool() {
     return estado;
 }
 
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 void Retiene(Estado& e, const std::string& llave, const std::shared_ptr<Enlace>& enlace) {
     std::erase_if(e.retenidos, [&](const auto& r) { return r.first == llave; });
     e.retenidos.emplace_front(llave, enlace);
@@ -44,11 +39,10 @@ void Retiene(Estado& e, const std::string& llave, const std::shared_ptr<Enlace>&
 } // namespace
 
 bool PoolEnlaces::EsCarpeta(const std::string& servidor, fs::path& carpeta) {
-    const auto a = servidor.find_first_not_of(" \t");
-    if (a == std::string::npos) {
+    const std::string recortado = Cadena::Recorta(servidor);
+    if (recortado.empty()) {
         return false;
     }
-    const std::string recortado = servidor.substr(a, servidor.find_last_not_of(" \t") - a + 1);
     std::error_code ec;
     fs::path ruta(recortado);
     if (ruta.is_relative()) {
@@ -67,7 +61,7 @@ bool PoolEnlaces::EsCarpeta(const std::string& servidor, fs::path& carpeta) {
 std::shared_ptr<Enlace> PoolEnlaces::Obtiene(const ParametrosBD& p) {
     fs::path carpeta;
     const bool embebido = p.odbc.empty() && EsCarpeta(p.servidor, carpeta);
-    std::string base = Minusculas(p.base);
+    std::string base = Cadena::Minusculas(p.base);
     if (base.empty()) {
         base = "master";
     }

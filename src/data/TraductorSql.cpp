@@ -1,5 +1,6 @@
 #include "TraductorSql.h"
 
+#include "Cadena.h"
 #include "Sql.h"
 
 #include <algorithm>
@@ -23,14 +24,8 @@ bool EsDeNombre(unsigned char c) {
     return EsLetra(c) || std::isdigit(c) || c == '$';
 }
 
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 bool Igual(const std::string& a, const char* b) {
-    return Minusculas(a) == b;
+    return Cadena::Minusculas(a) == b;
 }
 
 // Reads text up to the closing `cierre`, a doubled one standing for itself.
@@ -120,7 +115,7 @@ bool EsSimbolo(const Token& t, char c) {
 }
 
 // A dotted name: its parts and the tokens it spans.
-struct Cadena {
+struct NombrePunteado {
     std::vector<const Token*> partes; // an empty part (db..T) is nullptr
     std::size_t fin = 0;              // one past its last token
 };
@@ -164,8 +159,8 @@ private:
         return i < tokens_.size() && EsSimbolo(tokens_[i], c);
     }
 
-    Cadena LeeCadena(std::size_t i) const {
-        Cadena c;
+    NombrePunteado LeeNombre(std::size_t i) const {
+        NombrePunteado c;
         c.partes.push_back(&tokens_[i]);
         std::size_t j = i + 1;
         while (EsSimboloEn(j, '.')) {
@@ -198,7 +193,7 @@ private:
         if (i >= tokens_.size() || !EsNombre(tokens_[i])) {
             return;
         }
-        const Cadena c = LeeCadena(i);
+        const NombrePunteado c = LeeNombre(i);
         const std::size_t k = Siguiente(c.fin);
         if (k < tokens_.size() && tokens_[k].tipo == Tipo::Nombre &&
             Igual(tokens_[k].nombre, "values")) {
@@ -233,7 +228,7 @@ private:
             if (j < tokens_.size() && tokens_[j].tipo == Tipo::Numero) {
                 finOperando = j + 1;
             } else if (j < tokens_.size() && EsNombre(tokens_[j])) {
-                finOperando = LeeCadena(j).fin;
+                finOperando = LeeNombre(j).fin;
             } else if (EsSimboloEn(j, '(')) {
                 int nivel = 0;
                 for (finOperando = j; finOperando < tokens_.size(); ++finOperando) {
@@ -272,7 +267,7 @@ private:
         if (Igual(base, "master")) {
             return "(select '' collate rz_ci as name, 'U' as xtype, 'U' as type where 0)";
         }
-        if (Minusculas(base) == Minusculas(actual)) {
+        if (Cadena::Minusculas(base) == Cadena::Minusculas(actual)) {
             return "(select name collate rz_ci as name, case type when 'view' then 'V' else 'U' "
                    "end as xtype, case type when 'view' then 'V' else 'U' end as type "
                    "from main.sqlite_master where type in ('table', 'view') "
@@ -296,7 +291,7 @@ private:
             EsSimboloEn(Siguiente(Siguiente(i + 1) + 1), ')')) {
             return FechaServidor(i, salida);
         }
-        const Cadena c = LeeCadena(i);
+        const NombrePunteado c = LeeNombre(i);
         if (EsSimboloEn(Siguiente(c.fin), '(')) {
             salida += Texto(i, c.fin); // a function call
             return c.fin;
@@ -315,7 +310,7 @@ private:
                 } else if (Igual(objeto->nombre, "sysobjects")) {
                     traducido = SubconsultaObjetos(base);
                 } else if (p.size() > 1) {
-                    if (Minusculas(base) == Minusculas(catalogo_.BaseActual())) {
+                    if (Cadena::Minusculas(base) == Cadena::Minusculas(catalogo_.BaseActual())) {
                         traducido = objeto->texto;
                     } else {
                         esquema = catalogo_.Esquema(base);

@@ -1,6 +1,7 @@
 #include "clsConexion.h"
 
 #include "Avisos.h"
+#include "Cadena.h"
 #include "ErrorBD.h"
 #include "TIni.h"
 
@@ -22,11 +23,7 @@ Ajustes Lee() {
 } // namespace
 
 bool clsConexion::EsLoginSql(const std::string& autowin) {
-    const auto a = autowin.find_first_not_of(" \t");
-    if (a == std::string::npos) {
-        return false;
-    }
-    const std::string v = autowin.substr(a, autowin.find_last_not_of(" \t") - a + 1);
+    const std::string v = Cadena::Recorta(autowin);
     return v == ".F." || v == ".f.";
 }
 

@@ -1,5 +1,6 @@
 #include "frmCambioPwd.h"
 
+#include "Cadena.h"
 #include "Mensajes.h"
 #include "TApplication.h"
 #include "TIni.h"
@@ -10,15 +11,6 @@
 namespace {
 
 const char* const kConfig = ".\\config.ini";
-
-std::string Recorta(const std::string& s) {
-    const char* const blancos = " \t\r\n";
-    const auto a = s.find_first_not_of(blancos);
-    if (a == std::string::npos) {
-        return {};
-    }
-    return s.substr(a, s.find_last_not_of(blancos) - a + 1);
-}
 
 TFont Fuente10() {
     return TFont::Create("MS Sans Serif", 10, 0, 400);
@@ -125,7 +117,7 @@ void TCambioPwd::FormInitialize(TControl*) {
     objUsuario = std::make_unique<clsUsuario>();
     const std::string usuario = TIni(kConfig).GetEntry("VARIABLES", "Usuario", "");
     lblUsuario->cText(usuario);
-    objUsuario->SetUsuario(Recorta(usuario));
+    objUsuario->SetUsuario(Cadena::Recorta(usuario));
 }
 
 void TCambioPwd::btnSalirClick(TControl*) {
@@ -137,7 +129,7 @@ void TCambioPwd::btnCambiarClick(TControl*) {
         MsgInfo("Los campos marcados con * son requeridos.");
         return;
     }
-    if (!objUsuario->ValidaPwdActual(Recorta(txtAnterior->Value()))) {
+    if (!objUsuario->ValidaPwdActual(Cadena::Recorta(txtAnterior->Value()))) {
         MsgInfo("El pasword actual no es correcto.");
         return;
     }
@@ -149,7 +141,7 @@ void TCambioPwd::btnCambiarClick(TControl*) {
         MsgInfo("El password no coincide.");
         return;
     }
-    objUsuario->SetPwd(Recorta(txtNuevo->Value()));
+    objUsuario->SetPwd(Cadena::Recorta(txtNuevo->Value()));
     if (!objUsuario->CambiarPwd()) {
         // Going on would leave the user believing in a password the account does not have.
         const std::string& motivo = objUsuario->UltimoError();
@@ -178,12 +170,12 @@ bool TCambioPwd::ValidaPassworD() {
 }
 
 bool TCambioPwd::ConfirmaPassword() {
-    return Recorta(txtNuevo->Value()) == Recorta(txtConfirmar->Value());
+    return Cadena::Recorta(txtNuevo->Value()) == Cadena::Recorta(txtConfirmar->Value());
 }
 
 bool TCambioPwd::ValidaRequeridos() {
     for (const TEdit* caja : {txtNuevo, txtAnterior, txtConfirmar}) {
-        if (Recorta(caja->Value()).empty()) {
+        if (Cadena::Recorta(caja->Value()).empty()) {
             return false;
         }
     }
@@ -191,14 +183,14 @@ bool TCambioPwd::ValidaRequeridos() {
 }
 
 void TCambioPwd::txtAnteriorExit(TControl*) {
-    const std::string anterior = Recorta(txtAnterior->Value());
+    const std::string anterior = Cadena::Recorta(txtAnterior->Value());
     if (!anterior.empty() && !objUsuario->ValidaPwdActual(anterior)) {
         MsgInfo("El password actual no es el correcto.");
     }
 }
 
 void TCambioPwd::txtNuevoExit(TControl*) {
-    if (!Recorta(txtNuevo->Value()).empty()) {
+    if (!Cadena::Recorta(txtNuevo->Value()).empty()) {
         ValidaPassworD();
     }
 }

@@ -1,5 +1,6 @@
 #include "frmUsuarios.h"
 
+#include "Cadena.h"
 #include "Fecha.h"
 #include "Mensajes.h"
 #include "RecordSet.h"
@@ -14,15 +15,6 @@ const long kNavy = 8388608;
 
 TFont Letra10() {
     return TFont::Create("MS Sans Serif", 10);
-}
-
-std::string Recorta(const std::string& s) {
-    const char* const blancos = " \t";
-    const auto a = s.find_first_not_of(blancos);
-    if (a == std::string::npos) {
-        return {};
-    }
-    return s.substr(a, s.find_last_not_of(blancos) - a + 1);
 }
 
 TLabel* Etiqueta(TControl* padre, int left, int top, int width, int height,
@@ -386,12 +378,12 @@ void TUsuarios::btnNuevoClick(TControl*) {
 }
 
 bool TUsuarios::ConfirmaPasswords() {
-    return Recorta(txtPassword->Value()) == Recorta(txtConfirmacion->Value());
+    return Cadena::Recorta(txtPassword->Value()) == Cadena::Recorta(txtConfirmacion->Value());
 }
 
 bool TUsuarios::ValidaRequeridos() {
     for (const TEdit* caja : {txtUsuario, txtDescripcion, txtPassword, txtConfirmacion}) {
-        if (Recorta(caja->Value()).empty()) {
+        if (Cadena::Recorta(caja->Value()).empty()) {
             return false;
         }
     }
@@ -447,7 +439,7 @@ void TUsuarios::btnGuardarClick(TControl*) {
     objEditado->SetUsuario(usuario);
     objEditado->SetPwd(txtPassword->Value());
     objEditado->SetDescripcion(txtDescripcion->Value());
-    const bool nuevo = Recorta(txtId->Value()).empty();
+    const bool nuevo = Cadena::Recorta(txtId->Value()).empty();
     // A refused write (a name that exists already, say) is told with the database's reason;
     // the fields keep what was typed and no audit row is written.
     if (!(nuevo ? objEditado->Insertar() : objEditado->Modificar())) {
@@ -470,7 +462,7 @@ void TUsuarios::btnGuardarClick(TControl*) {
 void TUsuarios::btnBorrarClick(TControl*) {
     const std::string usuario = txtUsuario->Value();
     // After "Nuevo" there is no account on screen to delete.
-    if (Recorta(txtId->Value()).empty() || Recorta(usuario).empty()) {
+    if (Cadena::Recorta(txtId->Value()).empty() || Cadena::Recorta(usuario).empty()) {
         MsgInfo("No hay un usuario seleccionado para borrar.");
         return;
     }
@@ -513,8 +505,8 @@ void TUsuarios::btnAgregarPClick(TControl*) {
     }
     CNX.Conexion();
     if (!CNX.Ejecuta("Insert into perfil_usuarios values (" +
-                     Recorta(arrayTodos->GetValue(2).Texto()) + "," +
-                     Sql::Texto(Recorta(arrEmpleados->GetValue(1).Texto())) + ")")) {
+                     Cadena::Recorta(arrayTodos->GetValue(2).Texto()) + "," +
+                     Sql::Texto(Cadena::Recorta(arrEmpleados->GetValue(1).Texto())) + ")")) {
         MsgStop("El perfil no se asignó.\r\n" + CNX.UltimoError());
         return;
     }
@@ -528,8 +520,8 @@ void TUsuarios::btnEliminarPClick(TControl*) {
     }
     CNX.Conexion();
     if (!CNX.Ejecuta("delete from perfil_usuarios where  idPerfil=" +
-                     Recorta(arrayPerfiles->GetValue(2).Texto()) +
-                     " and usuario= " + Sql::Texto(Recorta(arrEmpleados->GetValue(1).Texto())))) {
+                     Cadena::Recorta(arrayPerfiles->GetValue(2).Texto()) + " and usuario= " +
+                     Sql::Texto(Cadena::Recorta(arrEmpleados->GetValue(1).Texto())))) {
         MsgStop("El perfil no se quitó.\r\n" + CNX.UltimoError());
         return;
     }

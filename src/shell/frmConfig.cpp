@@ -1,5 +1,6 @@
 #include "frmConfig.h"
 
+#include "Cadena.h"
 #include "Mensajes.h"
 #include "RecordSet.h"
 #include "TApplication.h"
@@ -11,14 +12,6 @@
 namespace {
 
 const char* const kConfig = ".\\config.ini";
-
-std::string SinBlancos(const std::string& texto) {
-    const auto inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string::npos) {
-        return {};
-    }
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
 
 TBtnBmp* BotonInferior(TControl* padre, int left, const std::string& texto,
                        const std::string& bitmap) {
@@ -97,7 +90,7 @@ void TAConfig::chkAutentificacionClick(TControl*) {
 }
 
 void TAConfig::btnCargarClick(TControl*) {
-    if (SinBlancos(txtServidor->Value()).empty()) {
+    if (Cadena::Recorta(txtServidor->Value()).empty()) {
         MsgInfo("Debe indicar un servidor.");
         return;
     }

@@ -1,5 +1,7 @@
 #include "Recursos.h"
 
+#include "Cadena.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -63,9 +65,7 @@ constexpr Recurso kRecursos[] = {
 // clang-format on
 
 const Recurso* Busca(const std::string& nombre) {
-    std::string clave(nombre);
-    std::transform(clave.begin(), clave.end(), clave.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string clave = Cadena::Minusculas(nombre);
     for (const Recurso& r : kRecursos) {
         if (clave == r.nombre) {
             return &r;

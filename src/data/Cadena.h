@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// Small text routines the whole program shares.
+class Cadena {
+public:
+    // Without the blanks (spaces, tabs, line ends) around it.
+    static std::string Recorta(const std::string& texto);
+    // With the ASCII letters in lower case; other bytes (UTF-8 included) as they are.
+    static std::string Minusculas(std::string texto);
+};
