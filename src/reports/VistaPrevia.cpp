@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -85,6 +86,22 @@ private:
     QImage imagen_;
 };
 
+// The scrolling area, which tells when its visible part changes size (after the layout has
+// placed it, unlike the panel's own resize).
+class Area final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    std::function<void()> redimensionada;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        if (redimensionada) {
+            redimensionada();
+        }
+    }
+};
+
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -111,12 +128,17 @@ public:
             return;
         }
         CreaBarra(capas);
-        area_ = new QScrollArea(this);
+        area_ = new Area(this);
         area_->setBackgroundRole(QPalette::Dark);
         area_->setAlignment(Qt::AlignCenter);
         hoja_ = new Hoja(*r_);
         area_->setWidget(hoja_);
         capas->addWidget(area_, 1);
+        area_->redimensionada = [this] {
+            if (modo_ != Modo::Fijo) {
+                Actualiza();
+            }
+        };
         Actualiza();
     }
 
@@ -190,14 +212,6 @@ public:
 
     QLabel* aviso_ = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        QWidget::resizeEvent(e);
-        if (r_ && modo_ != Modo::Fijo) {
-            Actualiza();
-        }
-    }
-
 private:
     QAction* Accion(QToolBar* barra, const QString& texto, const QString& ayuda,
                     QStyle::StandardPixmap icono, const QKeySequence& tecla,
@@ -217,9 +231,10 @@ private:
     void CreaBarra(QVBoxLayout* capas) {
         auto* barra = new QToolBar(this);
         barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        barra->setIconSize(QSize(16, 16));
         Accion(barra, QStringLiteral("Imprimir"), QStringLiteral("Imprimir el reporte"),
                QStyle::SP_CustomBase, QKeySequence::Print, [this] { Imprime(); });
-        Accion(barra, QStringLiteral("Exportar PDF"),
+        Accion(barra, QStringLiteral("PDF"),
                QStringLiteral("Guardar el reporte como documento PDF"), QStyle::SP_DialogSaveButton,
                QKeySequence::Save, [this] { ExportaPdf(); });
         barra->addSeparator();
@@ -309,7 +324,7 @@ private:
 
     TForm* ventana_;
     std::shared_ptr<const ReporteEjecutado> r_;
-    QScrollArea* area_ = nullptr;
+    Area* area_ = nullptr;
     Hoja* hoja_ = nullptr;
     QSpinBox* numero_ = nullptr;
     QLabel* de_ = nullptr;

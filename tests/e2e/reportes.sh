@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The seven reports from the users screen, as a person would open them: the administrator
+# logs in on the demo company (pressing "Nuevo" leaves today's audit row "B1"), picks each
+# item of the side bar's report list, presses "Generar", and in the filter dialog presses
+# "Generar" again. Each viewer is photographed into the test's output folder
+# (N-visor-<report>.png), beside its dialog (N-dialogo-<report>.png).
+PROGRAMA="$1"
+FUENTES="$2"
+SALIDA="$3"
+source "$(dirname "$0")/lib/comun.sh"
+
+# A click at a point of a window's client area.
+clic_en() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Saves a screenshot of one window as $SALIDA/<name>.png.
+captura_ventana() {
+  import -window "$1" "$SALIDA/$2.png" 2>/dev/null || falla "no se pudo fotografiar $2"
+}
+
+# Waits (up to 20 s) for a viewer window that is not among those listed in $VISTOS, and
+# leaves its id in $VISOR (no subshell, so that $VISTOS keeps it).
+espera_visor_nuevo() {
+  local id
+  for _ in $(seq 1 200); do
+    for id in $(xdotool search --onlyvisible --name "^Velkor$" 2>/dev/null || true); do
+      if ! grep -qw "$id" <<<"$VISTOS"; then
+        VISTOS="$VISTOS $id"
+        VISOR="$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  falla "no apareció el visor del reporte"
+}
+
+# The report list: item caption, dialog caption, the dialog's "Generar" and "Salir" (centres
+# in its client area), and a name for the pictures.
+REPORTES=(
+  "Bitacora por Fecha|Bitacora por Fecha|337 303|437 303|bitacora-fecha"
+  "Bitacora por Función|Bitacora por Función|321 483|429 483|bitacora-funcion"
+  "Bitacora por Usuario|Bitacora por Usuario|329 495|437 495|bitacora-usuario"
+  "Usuario Expiración|Usuario Expiración|237 87|345 87|usuario-expiracion"
+  "Permisos por Usuario|Permisos por Usuario|329 291|437 291|permisos"
+  "Historico de Usuario|Historico de Usuario|329 311|437 311|historico"
+  "Funciones/Opciones por Sistema|Reporte Función/Opción por Sistema|329 311|437 311|funciones-opciones"
+)
+
+inicia_xvfb
+prepara_carpeta
+"$(dirname "$PROGRAMA")/GeneraDemo" datos >/dev/null || falla "no se pudo generar la demo"
+cp -r "$FUENTES/dist/Reportes" "$CARPETA/Reportes"
+
+inicia_programa
+login="$(espera_ventana "^Registro de Usuarios$")"
+clic_en "$login" 246 178
+xdotool type --delay 20 "Administrador"
+clic_en "$login" 247 206
+xdotool type --delay 20 "admin123"
+clic_en "$login" 75 255
+
+USUARIOS="$(espera_ventana "^Usuarios$")"
+eval "$(xdotool getwindowgeometry --shell "$USUARIOS")"
+MENU=$((HEIGHT - 712))
+sleep 0.5
+# "Nuevo" writes today's audit row, so the audit reports have something to show.
+clic_en "$USUARIOS" 914 $((504 + MENU))
+sleep 0.5
+
+VISTOS=""
+n=0
+for reporte in "${REPORTES[@]}"; do
+  IFS="|" read -r item titulo generar salir foto <<<"$reporte"
+  # The list: its first item, then down to the one wanted.
+  xdotool windowfocus --sync "$USUARIOS"
+  clic_en "$USUARIOS" 80 $((263 + MENU))
+  xdotool key Home
+  for _ in $(seq 1 "$n"); do
+    xdotool key Down
+  done
+  clic_en "$USUARIOS" 136 $((359 + MENU))
+
+  dialogo="$(espera_ventana "^${titulo//\//\\/}$")"
+  sleep 0.5
+  n=$((n + 1))
+  captura_ventana "$dialogo" "$n-dialogo-$foto"
+  if [ "$foto" = "usuario-expiracion" ]; then
+    # "A" a year later, so that the demo's passwords (valid for 90 days) are in the range.
+    clic_en "$dialogo" 276 42
+    xdotool key Up Escape
+  fi
+  read -r x y <<<"$generar"
+  clic_en "$dialogo" "$x" "$y"
+  espera_visor_nuevo
+  visor="$VISOR"
+  sleep 1
+  captura_ventana "$visor" "$n-visor-$foto"
+  # Out of the way of the side bar and of the next dialog (there is no window manager).
+  xdotool windowmove "$visor" 0 640
+  read -r x y <<<"$salir"
+  clic_en "$dialogo" "$x" "$y"
+  for _ in $(seq 1 100); do
+    if ! xdotool search --onlyvisible --name "^${titulo//\//\\/}$" >/dev/null 2>&1; then
+      break
+    fi
+    sleep 0.1
+  done
+done
+
+[ "$(ls "$SALIDA"/*-visor-*.png | wc -l)" -eq 7 ] || falla "faltan fotografías de visores"
+grep -q "Error" "$SALIDA/programa.log" && falla "el programa informó un error: $(cat "$SALIDA/programa.log")"
+captura "8-pantalla"
+echo "1 passed, 0 failed"
