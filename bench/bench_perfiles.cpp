@@ -1,0 +1,194 @@
+// The profiles screen on the embedded engine with a large catalogue: 300 functions of 10
+// options each in the NOMINA system, 200 companies and 2,000 cost centres. It measures the
+// screen's start-up (built, loaded, gated and painted), "Marcar Todas" over every function
+// and its clearing, and saving 2,000 marked centres, each beside the statements the screen
+// sent for it. Goal: every action under 1 s.
+#include "Avisos.h"
+#include "DemoEmpresa.h"
+#include "PoolEnlaces.h"
+#include "TApplication.h"
+#include "TIni.h"
+#include "TransaccionBD.h"
+#include "clsConexion.h"
+#include "frmPerfiles.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFunciones = 300;
+constexpr int kOpciones = 10;
+constexpr int kEmpresas = 200;
+constexpr int kCentros = 2000;
+constexpr int kVeces = 5;
+
+// Messages are counted, not shown: a dialog would wait for a person.
+class AvisosMudos final : public Avisos {
+public:
+    void Info(const std::string&, const std::string&) override { ++info; }
+    void Stop(const std::string& texto, const std::string&) override {
+        ++stop;
+        std::fprintf(stderr, "mensaje de error: %s\n", texto.c_str());
+    }
+    bool NoYes(const std::string&, const std::string&) override { return false; }
+    int info = 0;
+    int stop = 0;
+};
+
+double Mide(const std::function<void()>& accion) {
+    const auto t0 = std::chrono::steady_clock::now();
+    accion();
+    QApplication::processEvents(); // the painting belongs to the operation
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+bool LlenaCatalogos() {
+    clsConexion cnx;
+    if (!cnx.Conexion()) {
+        return false;
+    }
+    TransaccionBD t(cnx);
+    char linea[256];
+    for (int f = 1; f <= kFunciones; ++f) {
+        std::snprintf(linea, sizeof linea,
+                      "insert into funciones values ('F%03d', 'Función de prueba %d', 'NOM')", f,
+                      f);
+        t.Ejecuta(linea);
+        for (int o = 1; o <= kOpciones; ++o) {
+            std::snprintf(linea, sizeof linea,
+                          "insert into opciones values ('F%03d%02d', 'Opción %d de %d', 'NOM', "
+                          "'F%03d')",
+                          f, o, o, f, f);
+            t.Ejecuta(linea);
+        }
+    }
+    for (int e = 4; e < 4 + kEmpresas - 3; ++e) { // the demo holds 3
+        std::snprintf(linea, sizeof linea,
+                      "insert into empresas values (%d, 'EMPRESA DE PRUEBA %d, S.A.', 'R%09d')", e,
+                      e, e);
+        t.Ejecuta(linea);
+    }
+    for (int c = 0; c < kCentros - 6; ++c) { // the demo offers 6
+        std::snprintf(linea, sizeof linea,
+                      "insert into centros values ('09%012d', 'CENTRO DE PRUEBA %d')", c, c);
+        t.Ejecuta(linea);
+    }
+    return t.Termina();
+}
+
+struct Medida {
+    std::vector<double> ms;
+    long sentencias = 0;
+};
+
+void Imprime(const char* que, const Medida& m) {
+    const double mediana = Mediana(m.ms);
+    std::printf("  %-44s %8.1f ms  %6ld sentencias  %s\n", que, mediana, m.sentencias,
+                mediana < 1000 ? "(< 1 s)" : "(META NO CUMPLIDA: >= 1 s)");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    Application->cTitle("Rizeveriroredo");
+    AvisosMudos avisos;
+    Avisos* const anteriores = Avisos::Instala(&avisos);
+
+    const fs::path anterior = fs::current_path();
+    const fs::path carpeta =
+        fs::temp_directory_path() / ("rz-bench-perfiles-" + std::to_string(std::random_device{}()));
+    fs::create_directories(carpeta);
+    fs::current_path(carpeta);
+    DemoEmpresa::Genera("datos");
+    DemoEmpresa::EscribeConfig("config.ini", "datos");
+    TIni("config.ini").SetEntry("VARIABLES", "Usuario", DemoEmpresa::kUsuario);
+
+    int resultado = 0;
+    if (!LlenaCatalogos()) {
+        std::fprintf(stderr, "no se pudieron llenar los catálogos\n");
+        resultado = 1;
+    } else {
+        Medida arranque, marcar, limpiar, centros;
+        std::size_t funciones = 0;
+        std::size_t empresas = 0;
+        std::size_t centrosLista = 0;
+        long otorgadas = 0;
+        for (int i = 0; i < kVeces; ++i) {
+            TPerfiles* p = nullptr;
+            arranque.ms.push_back(Mide([&] {
+                p = TForm::New<TPerfiles>(Application);
+                p->Show();
+            }));
+            arranque.sentencias = p->nSentencias();
+            funciones = p->oAFunciones->aArrayData().size();
+            empresas = p->arrayEmpresas->aArrayData().size();
+            centrosLista = p->oACentros->aArrayData().size();
+
+            long antes = p->nSentencias();
+            marcar.ms.push_back(Mide([&] {
+                p->chkFunciones->lChecked(true);
+                p->chkFunciones->OnClick.Dispara(p->chkFunciones);
+            }));
+            marcar.sentencias = p->nSentencias() - antes;
+            otorgadas = 0;
+            for (const Fila& f : p->oAOpciones->aArrayData()) {
+                otorgadas += f[0].Texto() == TPerfiles::kConcedido ? 1 : 0;
+            }
+
+            antes = p->nSentencias();
+            limpiar.ms.push_back(Mide([&] {
+                p->chkFunciones->lChecked(false);
+                p->chkFunciones->OnClick.Dispara(p->chkFunciones);
+            }));
+            limpiar.sentencias = p->nSentencias() - antes;
+
+            p->chkCentros->lChecked(true);
+            p->chkCentros->OnChange.Dispara(p->chkCentros);
+            antes = p->nSentencias();
+            centros.ms.push_back(
+                Mide([&] { p->btnGuardarCentros->OnClick.Dispara(p->btnGuardarCentros); }));
+            centros.sentencias = p->nSentencias() - antes;
+            Application->CierraTodo();
+            QApplication::processEvents();
+        }
+
+        std::printf(
+            "Pantalla de perfiles: %zu funciones de %d opciones, %zu empresas, %zu centros; "
+            "mediana de %d (ms)\n",
+            funciones, kOpciones, empresas, centrosLista, kVeces);
+        Imprime("arranque (TPerfiles)", arranque);
+        Imprime("\"Marcar Todas\" sobre las funciones", marcar);
+        Imprime("\"Marcar Todas\" quitado", limpiar);
+        Imprime("guardar 2000 centros marcados", centros);
+        if (avisos.stop > 0 || funciones < static_cast<std::size_t>(kFunciones) ||
+            centrosLista != static_cast<std::size_t>(kCentros) || otorgadas == 0) {
+            std::fprintf(stderr, "la pantalla no mostró lo esperado\n");
+            resultado = 1;
+        }
+    }
+    Avisos::Instala(anteriores);
+    PoolEnlaces::Vacia();
+    std::error_code ignorado;
+    fs::current_path(anterior, ignorado);
+    fs::remove_all(carpeta, ignorado);
+    return resultado;
+}
