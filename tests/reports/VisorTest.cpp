@@ -52,13 +52,17 @@ TEST_F(Visor, LaVistaPreviaLlenaElAreaClienteYSigueSusCambios) {
     EXPECT_EQ(vista.nWidth(), visor->nClientWidth());
     EXPECT_EQ(vista.nHeight(), visor->nClientHeight());
 
+    std::vector<int> zooms;
     for (const auto& [ancho, alto] : {std::pair{900, 700}, std::pair{420, 310}}) {
         visor->nClientWidth(ancho);
         visor->nClientHeight(alto);
         Procesa();
         EXPECT_EQ(vista.nWidth(), ancho);
         EXPECT_EQ(vista.nHeight(), alto);
+        zooms.push_back(vista.Zoom());
     }
+    // The page keeps fitting the width of the preview.
+    EXPECT_GT(zooms[0], zooms[1]);
     // The size message packs the width in the low and the height in the high 16 bits.
     visor->WMSize(0, (300L << 16) | 500L);
     EXPECT_EQ(vista.nWidth(), 500);
