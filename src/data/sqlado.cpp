@@ -1,5 +1,6 @@
 #include "sqlado.h"
 
+#include "Cadena.h"
 #include "RecordSet.h"
 
 #include <cctype>
@@ -7,23 +8,8 @@
 
 namespace {
 
-std::string Minusculas(std::string s) {
-    for (char& c : s) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return s;
-}
-
-std::string SinBlancos(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) {
-        return {};
-    }
-    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
-}
-
 bool EsMarcador(const SqlAdoCampo& campo) {
-    return Minusculas(campo.expresion) == "bitmap";
+    return Cadena::Minusculas(campo.expresion) == "bitmap";
 }
 
 char Letra(const SqlAdoCampo& campo) {
@@ -148,9 +134,9 @@ Valor CHARTODATE(const Valor& xValor) {
 std::string SqlAdoSentencia(const std::string& cTabla, const SqlAdoCampos& aFields,
                             const std::string& cCondition, const std::string& cOrder,
                             const std::string& cJoin, int nDistinct, const std::string& cGroup) {
-    const std::string tabla = Minusculas(cTabla);
-    const std::string orden = Minusculas(cOrder);
-    const std::string join = Minusculas(cJoin);
+    const std::string tabla = Cadena::Minusculas(cTabla);
+    const std::string orden = Cadena::Minusculas(cOrder);
+    const std::string join = Cadena::Minusculas(cJoin);
 
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < aFields.size(); ++i) {
@@ -167,19 +153,19 @@ std::string SqlAdoSentencia(const std::string& cTabla, const SqlAdoCampos& aFiel
         sql += campo.expresion;
         sql += ",";
     }
-    sql = Minusculas(sql);
+    sql = Cadena::Minusculas(sql);
     sql.pop_back(); // the last comma (or, with no field at all, the blank after "select")
     sql += " FROM " + tabla;
     if (!join.empty()) {
         sql += " " + join;
     }
     // A condition of blanks alone is no condition: it would give an empty WHERE clause.
-    const std::string condicion = SinBlancos(CHECACONDICION(QUITACOMILLA(cCondition)));
+    const std::string condicion = Cadena::Recorta(CHECACONDICION(QUITACOMILLA(cCondition)));
     if (!condicion.empty()) {
         sql += " WHERE (" + condicion + ")";
     }
     if (!cGroup.empty()) {
-        sql += " GROUP BY " + Minusculas(cGroup);
+        sql += " GROUP BY " + Cadena::Minusculas(cGroup);
     }
     if (!orden.empty()) {
         sql += " ORDER BY " + orden;

@@ -1,6 +1,7 @@
 // The "Funciones" tab of the profiles screen: the function and option grants of a profile
 // (table perfil_funcion), written as soon as they are edited.
 
+#include "Cadena.h"
 #include "Sql.h"
 #include "frmPerfiles.h"
 
@@ -20,7 +21,7 @@ void TPerfiles::LlenarFunciones() {
     std::vector<std::string> claves;
     for (const Fila& f :
          Consulta(" Select funcion from perfil_funcion  where idPerfil=" + IdPerfil())) {
-        claves.push_back(Recorta(f[0].Texto()));
+        claves.push_back(Cadena::Recorta(f[0].Texto()));
     }
     MarcaClaves(oAFunciones, claves);
 }
@@ -35,7 +36,7 @@ void TPerfiles::Actual_opciones(TControl*, bool) {
 }
 
 void TPerfiles::opcionesLlena(const std::string& cFuncion) {
-    const std::string clave = Recorta(ClaveLista());
+    const std::string clave = Cadena::Recorta(ClaveLista());
     // Without a stored profile there are no grant rows to read.
     oAOpcionSele = HayPerfil() ? ConcedidasDe(cFuncion, clave) : std::vector<Fila>{};
     const std::vector<Fila> opciones = OpcionesDe(cFuncion, clave);
@@ -47,12 +48,12 @@ void TPerfiles::opcionesLlena(const std::string& cFuncion) {
     }
     std::unordered_set<std::string> tiene;
     for (const Fila& g : oAOpcionSele) {
-        tiene.insert(Recorta(g[1].Texto()));
+        tiene.insert(Cadena::Recorta(g[1].Texto()));
     }
     std::vector<Fila> filas;
     filas.reserve(opciones.size());
     for (const Fila& o : opciones) {
-        const bool marca = concedida && tiene.count(Recorta(o[0].Texto())) > 0;
+        const bool marca = concedida && tiene.count(Cadena::Recorta(o[0].Texto())) > 0;
         filas.push_back(Fila{Valor(marca ? kSi : kNo), o[0], o[1]});
     }
     oAOpciones->SetArray(std::move(filas));
@@ -61,16 +62,17 @@ void TPerfiles::opcionesLlena(const std::string& cFuncion) {
 
 std::vector<Fila> TPerfiles::ConcedidasDe(const std::string& cFuncion, const std::string& cClave) {
     return Selecciona("opciones o, perfil_funcion pf", {"pf.funcion", "pf.opcion"},
-                      "  o.Sistema = " + Sql::Texto(cClave) + " and o.Funcion = " +
-                          Sql::Texto(Recorta(cFuncion)) + "  and pf.idPerfil = " + IdPerfil() +
-                          "  and o.funcion=pf.funcion" + "  and o.opcion=pf.opcion",
+                      "  o.Sistema = " + Sql::Texto(cClave) +
+                          " and o.Funcion = " + Sql::Texto(Cadena::Recorta(cFuncion)) +
+                          "  and pf.idPerfil = " + IdPerfil() + "  and o.funcion=pf.funcion" +
+                          "  and o.opcion=pf.opcion",
                       "pf.Opcion");
 }
 
 std::vector<Fila> TPerfiles::OpcionesDe(const std::string& cFuncion, const std::string& cClave) {
     return Selecciona("opciones", {"opcion", "Descripcion"},
                       " Sistema = " + Sql::Texto(cClave) +
-                          " AND Funcion = " + Sql::Texto(Recorta(cFuncion)),
+                          " AND Funcion = " + Sql::Texto(Cadena::Recorta(cFuncion)),
                       "Opcion");
 }
 
@@ -105,7 +107,7 @@ bool TPerfiles::InsertaOpcionesfuncion(const std::string& cFuncion) {
     }
     const std::vector<Fila> opciones =
         Consulta("Select o.OPCION from opciones o, sistema s where s.nombre=" +
-                 Sql::Texto(Recorta(txtSistema->cText())) +
+                 Sql::Texto(Cadena::Recorta(txtSistema->cText())) +
                  " and o.funcion=" + Sql::Texto(cFuncion) + " and s.sistema=o.sistema");
     for (const Fila& o : opciones) {
         if (!Ejecuta("insert into perfil_funcion Values ( " + Sql::Texto(cFuncion) + "," +
@@ -207,7 +209,7 @@ void TPerfiles::chkFuncionesClick(TControl*) {
         return;
     }
     const bool marcar = chkFunciones->lChecked();
-    const std::string clave = Recorta(ClaveLista());
+    const std::string clave = Cadena::Recorta(ClaveLista());
     const bool hecho = EnTransaccion([&] {
         for (Fila& fila : oAFunciones->aArrayData()) {
             fila[0] = Valor(marcar ? kSi : kNo);
@@ -228,17 +230,17 @@ void TPerfiles::chkFuncionesClick(TControl*) {
 }
 
 bool TPerfiles::opcionesLlenaTodo(const std::string& cFuncion) {
-    return LlenaTodo(cFuncion, Recorta(ClaveLista()));
+    return LlenaTodo(cFuncion, Cadena::Recorta(ClaveLista()));
 }
 
 bool TPerfiles::LlenaTodo(const std::string& cFuncion, const std::string& cClave) {
     std::unordered_set<std::string> tiene;
     for (const Fila& g : ConcedidasDe(cFuncion, cClave)) {
-        tiene.insert(Recorta(g[1].Texto()));
+        tiene.insert(Cadena::Recorta(g[1].Texto()));
     }
     const std::string id = IdPerfil();
     for (const Fila& o : OpcionesDe(cFuncion, cClave)) {
-        if (tiene.count(Recorta(o[0].Texto())) == 0 &&
+        if (tiene.count(Cadena::Recorta(o[0].Texto())) == 0 &&
             !Ejecuta(" insert into perfil_funcion Values ( " + Sql::Texto(cFuncion) + "," +
                      Sql::Texto(o[0].Texto()) + "," + id + ")")) {
             return false;
@@ -249,7 +251,7 @@ bool TPerfiles::LlenaTodo(const std::string& cFuncion, const std::string& cClave
 
 bool TPerfiles::opcionesVacia(const std::string& cFuncion) {
     return Ejecuta(" delete from perfil_funcion   where Funcion = " +
-                   Sql::Texto(Recorta(cFuncion)) + " and idperfil=" + IdPerfil());
+                   Sql::Texto(Cadena::Recorta(cFuncion)) + " and idperfil=" + IdPerfil());
 }
 
 void TPerfiles::RecargaFunciones() {

@@ -1,5 +1,6 @@
 #include "frmPerfiles.h"
 
+#include "Cadena.h"
 #include "Colores.h"
 #include "Mensajes.h"
 #include "RecordSet.h"
@@ -370,7 +371,7 @@ void TPerfiles::LlenarEmpresas() {
     std::vector<std::string> claves;
     for (const Fila& e :
          Consulta(" Select empresa from empresas where empresa in (" + lista + ")")) {
-        claves.push_back(Recorta(e[0].Texto()));
+        claves.push_back(Cadena::Recorta(e[0].Texto()));
     }
     MarcaClaves(arrayEmpresas, claves);
 }
@@ -390,7 +391,7 @@ void TPerfiles::LlenarNominas() {
     std::vector<std::string> claves;
     for (const Fila& n : Consulta(
              " Select distinct(tiponom), nomina from nominas  where tiponom in (" + lista + ")")) {
-        claves.push_back(Recorta(n[0].Texto()));
+        claves.push_back(Cadena::Recorta(n[0].Texto()));
     }
     MarcaClaves(oANominas, claves);
 }
@@ -402,7 +403,7 @@ void TPerfiles::LlenarCentros() {
     std::vector<std::string> claves;
     for (const Fila& c :
          Consulta(" Select centro from perfil_centro where idPerfil=" + IdPerfil())) {
-        claves.push_back(Recorta(c[0].Texto()));
+        claves.push_back(Cadena::Recorta(c[0].Texto()));
     }
     MarcaClaves(oACentros, claves);
 }
@@ -477,8 +478,7 @@ void TPerfiles::btnNuevoClick(TControl*) {
 void TPerfiles::Limpiar() {
     txtId->Value("");
     for (const std::string& item : txtSistema->aItems()) {
-        const auto a = item.find_first_not_of(' ');
-        if (a != std::string::npos && item.substr(a) == "NOMINA") {
+        if (Cadena::Recorta(item) == "NOMINA") {
             txtSistema->SelectString(item);
             break;
         }
@@ -491,7 +491,7 @@ void TPerfiles::btnGuardarClick(TControl*) {
         MsgInfo("El perfil ADMINISTRADOR DE USUARIOS no puede ser modificado.");
         return;
     }
-    if (Recorta(txtDescripcion->Value()).empty()) {
+    if (Cadena::Recorta(txtDescripcion->Value()).empty()) {
         MsgInfo("Los campos marcados con * son requeridos.");
         return;
     }
@@ -680,11 +680,11 @@ void TPerfiles::btnGuardarCentrosClick(TControl*) {
 // Helpers
 
 std::string TPerfiles::IdPerfil() const {
-    return Recorta(txtId->Value());
+    return Cadena::Recorta(txtId->Value());
 }
 
 std::string TPerfiles::IdFilaActual() const {
-    return Recorta(arrayPerfiles->GetValue(1).Texto());
+    return Cadena::Recorta(arrayPerfiles->GetValue(1).Texto());
 }
 
 std::string TPerfiles::ClaveLista() {
@@ -769,7 +769,7 @@ std::vector<Fila> TPerfiles::FilasDeAcceso(const std::vector<Fila>& datos) {
         f.reserve(d.size() + 1);
         f.emplace_back(std::string(kNegado));
         for (std::size_t i = 0; i < d.size(); ++i) {
-            f.push_back(i == 0 ? Valor(Recorta(d[i].Texto())) : d[i]);
+            f.push_back(i == 0 ? Valor(Cadena::Recorta(d[i].Texto())) : d[i]);
         }
         filas.push_back(std::move(f));
     }
@@ -840,7 +840,7 @@ std::string TPerfiles::ClavesDeLista(const Valor& cLista) {
         if (coma == std::string::npos) {
             coma = dentro.size();
         }
-        const std::string clave = Recorta(dentro.substr(desde, coma - desde));
+        const std::string clave = Cadena::Recorta(dentro.substr(desde, coma - desde));
         bool numero = !clave.empty() && clave.size() <= 18;
         for (std::size_t i = 0; numero && i < clave.size(); ++i) {
             numero = std::isdigit(static_cast<unsigned char>(clave[i])) != 0 ||
@@ -854,18 +854,10 @@ std::string TPerfiles::ClavesDeLista(const Valor& cLista) {
     return claves;
 }
 
-std::string TPerfiles::Recorta(const std::string& texto) {
-    const auto a = texto.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) {
-        return {};
-    }
-    return texto.substr(a, texto.find_last_not_of(" \t\r\n") - a + 1);
-}
-
 std::string TPerfiles::Marca(const Fila& fila) {
     return fila.empty() ? std::string() : fila[0].Texto();
 }
 
 std::string TPerfiles::Clave(const Fila& fila) {
-    return fila.size() < 2 ? std::string() : Recorta(fila[1].Texto());
+    return fila.size() < 2 ? std::string() : Cadena::Recorta(fila[1].Texto());
 }

@@ -171,7 +171,6 @@ private:
     static std::string ListaMarcadas(TArrayBrowse* lista);
     // The keys of a stored list "{1,2}" that are whole numbers, joined by ",".
     static std::string ClavesDeLista(const Valor& cLista);
-    static std::string Recorta(const std::string& texto);
     static std::string Marca(const Fila& fila);
     static std::string Clave(const Fila& fila);
 
