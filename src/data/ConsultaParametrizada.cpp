@@ -1,5 +1,6 @@
 #include "ConsultaParametrizada.h"
 
+#include "Cadena.h"
 #include "ErrorBD.h"
 #include "PoolEnlaces.h"
 
@@ -11,12 +12,6 @@ namespace {
 bool EsDeNombre(char c) {
     const auto u = static_cast<unsigned char>(c);
     return std::isalnum(u) || c == '_' || u >= 0x80;
-}
-
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 // The position after a quoted text or name that starts at `pos` and ends with `cierre`
@@ -92,7 +87,8 @@ ConsultaParametrizada::ConsultaParametrizada(const std::string& sql) {
             while (fin < sql.size() && EsDeNombre(sql[fin])) {
                 ++fin;
             }
-            Pieza pieza{std::move(texto), Minusculas(sql.substr(pos + 1, fin - pos - 1)), 0, {}};
+            Pieza pieza{
+                std::move(texto), Cadena::Minusculas(sql.substr(pos + 1, fin - pos - 1)), 0, {}};
             texto.clear();
             std::size_t finDias = fin;
             if (LeeDias(sql, fin, pieza.dias, finDias)) {

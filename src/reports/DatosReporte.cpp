@@ -1,5 +1,6 @@
 #include "DatosReporte.h"
 
+#include "Cadena.h"
 #include "ErrorReporte.h"
 #include "FormatoValor.h"
 
@@ -10,12 +11,6 @@
 #include <map>
 
 namespace {
-
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // A text with {markers}: the fixed pieces and, between them, what each marker stands for.
 struct Plantilla {
@@ -34,7 +29,7 @@ public:
     Campos(const Cursor& cursor, const DefinicionReporte::Cuerpo& cuerpo) : cuerpo_(cuerpo) {
         total_ = cursor.Columnas();
         for (int i = 0; i < total_; ++i) {
-            nombres_.emplace(Minusculas(cursor.DeColumna(i).nombre), i);
+            nombres_.emplace(Cadena::Minusculas(cursor.DeColumna(i).nombre), i);
         }
     }
 
@@ -46,7 +41,7 @@ public:
             if (*fin == '\0' && n >= 1 && n <= total_) {
                 return static_cast<int>(n - 1);
             }
-        } else if (const auto it = nombres_.find(Minusculas(campo)); it != nombres_.end()) {
+        } else if (const auto it = nombres_.find(Cadena::Minusculas(campo)); it != nombres_.end()) {
             return it->second;
         }
         throw ErrorReporte(
@@ -79,7 +74,8 @@ public:
             if (abre > pos) {
                 p.piezas.push_back({Plantilla::Que::Texto, texto.substr(pos, abre - pos), -1, {}});
             }
-            const std::string nombre = Minusculas(texto.substr(abre + 1, cierra - abre - 1));
+            const std::string nombre =
+                Cadena::Minusculas(texto.substr(abre + 1, cierra - abre - 1));
             if (nombre == "valor") {
                 p.piezas.push_back({Plantilla::Que::Valor, {}, -1, {}});
             } else if (nombre == "cuenta") {
@@ -216,8 +212,8 @@ DatosReporte::DatosReporte(const DefinicionReporte::Cuerpo& cuerpo, Cursor& curs
         // The total stands after the last row: only the count can go in it.
         total_ = cuerpo_.total.empty() ? "Total de registros: {cuenta}" : cuerpo_.total;
         const std::string n = std::to_string(filas_);
-        for (auto p = Minusculas(total_).find("{cuenta}"); p != std::string::npos;
-             p = Minusculas(total_).find("{cuenta}", p + n.size())) {
+        for (auto p = Cadena::Minusculas(total_).find("{cuenta}"); p != std::string::npos;
+             p = Cadena::Minusculas(total_).find("{cuenta}", p + n.size())) {
             total_.replace(p, 8, n);
         }
         lineas_.push_back({Tipo::Total, 0});

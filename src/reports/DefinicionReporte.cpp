@@ -1,5 +1,6 @@
 #include "DefinicionReporte.h"
 
+#include "Cadena.h"
 #include "ErrorReporte.h"
 
 #include <algorithm>
@@ -11,23 +12,9 @@
 
 namespace {
 
-std::string Recorta(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) {
-        return {};
-    }
-    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
-}
-
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 // Letters without accents, lower case, so that "Alineación" and "alineacion" are one word.
 std::string Palabra(const std::string& s) {
-    std::string r = Minusculas(Recorta(s));
+    std::string r = Cadena::Minusculas(Cadena::Recorta(s));
     const std::pair<const char*, const char*> acentos[] = {
         {"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"},
         {"Á", "a"}, {"É", "e"}, {"Í", "i"}, {"Ó", "o"}, {"Ú", "u"}};
@@ -44,7 +31,7 @@ std::vector<std::string> Partes(const std::string& linea) {
     std::string parte;
     std::istringstream in(linea);
     while (std::getline(in, parte, '|')) {
-        partes.push_back(Recorta(parte));
+        partes.push_back(Cadena::Recorta(parte));
     }
     if (!linea.empty() && linea.back() == '|') {
         partes.emplace_back();
@@ -62,12 +49,12 @@ public:
     }
 
     void Linea(int n, const std::string& cruda) {
-        const std::string linea = Recorta(cruda);
+        const std::string linea = Cadena::Recorta(cruda);
         if (!linea.empty() && linea.front() == '#') {
             return;
         }
         if (linea.size() > 2 && linea.front() == '[' && linea.back() == ']') {
-            Seccion(n, Recorta(linea.substr(1, linea.size() - 2)));
+            Seccion(n, Cadena::Recorta(linea.substr(1, linea.size() - 2)));
             return;
         }
         if (seccion_ == "consulta" || seccion_ == "empresa") {
@@ -99,7 +86,7 @@ public:
             Falla(lineas_, "falta el título del reporte (titulo = ... en la sección [reporte]).");
         }
         for (DefinicionReporte::Cuerpo& c : d_.cuerpos) {
-            c.consulta = Recorta(c.consulta);
+            c.consulta = Cadena::Recorta(c.consulta);
             const std::string quien =
                 c.nombre.empty() ? "el reporte" : "el subreporte \"" + c.nombre + "\"";
             if (c.consulta.empty()) {
@@ -109,7 +96,7 @@ public:
                 Falla(lineas_, quien + " no tiene columnas (sección [columnas]).");
             }
         }
-        d_.consultaEmpresa = Recorta(d_.consultaEmpresa);
+        d_.consultaEmpresa = Cadena::Recorta(d_.consultaEmpresa);
     }
 
     int lineas_ = 0;
@@ -118,9 +105,9 @@ private:
     void Seccion(int n, const std::string& nombre) {
         const std::string p = Palabra(nombre);
         if (p.rfind("subreporte", 0) == 0 && p.size() > 10 && (p[10] == ' ' || p[10] == '\t')) {
-            const std::string sub = Recorta(nombre.substr(10));
+            const std::string sub = Cadena::Recorta(nombre.substr(10));
             for (const auto& c : d_.cuerpos) {
-                if (Minusculas(c.nombre) == Minusculas(sub)) {
+                if (Cadena::Minusculas(c.nombre) == Cadena::Minusculas(sub)) {
                     Falla(n, "el subreporte \"" + sub + "\" está dos veces.");
                 }
             }
@@ -152,7 +139,7 @@ private:
             Falla(n, "se esperaba \"clave = valor\" y se encontró \"" + linea + "\".");
         }
         const std::string clave = Palabra(linea.substr(0, igual));
-        const std::string valor = Recorta(linea.substr(igual + 1));
+        const std::string valor = Cadena::Recorta(linea.substr(igual + 1));
         DefinicionReporte::Cuerpo& cuerpo = d_.cuerpos.back();
         if (seccion_ == "reporte") {
             if (clave == "titulo") {
@@ -261,7 +248,7 @@ private:
             Falla(n, "un parámetro se escribe \"nombre = tipo | etiqueta | texto para todos\".");
         }
         DefinicionReporte::Parametro par;
-        par.nombre = Minusculas(Recorta(linea.substr(0, igual)));
+        par.nombre = Cadena::Minusculas(Cadena::Recorta(linea.substr(0, igual)));
         const std::vector<std::string> p = Partes(linea.substr(igual + 1));
         const std::string tipo = p.empty() ? "" : Palabra(p[0]);
         if (tipo == "numero") {
@@ -302,7 +289,7 @@ bool DefinicionReporte::FormatoValido(const std::string& formato) {
 
 const DefinicionReporte::Parametro*
 DefinicionReporte::BuscaParametro(const std::string& nombre) const {
-    const std::string buscado = Minusculas(nombre);
+    const std::string buscado = Cadena::Minusculas(nombre);
     for (const Parametro& p : parametros) {
         if (p.nombre == buscado) {
             return &p;

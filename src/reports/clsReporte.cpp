@@ -1,5 +1,6 @@
 #include "clsReporte.h"
 
+#include "Cadena.h"
 #include "ConexionBD.h"
 #include "ConsultaParametrizada.h"
 #include "DatosReporte.h"
@@ -17,20 +18,6 @@
 
 namespace {
 
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-std::string Recorta(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) {
-        return {};
-    }
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
 // The connection settings of config.ini, for tables nobody logged on.
 ParametrosBD DeConfig() {
     const TIni ini(".\\config.ini");
@@ -45,7 +32,7 @@ ParametrosBD DeConfig() {
 
 // Reads "DD/MM/YYYY" or "YYYY-MM-DD".
 bool LeeFecha(const std::string& texto, Fecha& f) {
-    const std::string t = Recorta(texto);
+    const std::string t = Cadena::Recorta(texto);
     if (Fecha::DesdeIso(t, f)) {
         return true;
     }
@@ -141,7 +128,7 @@ void clsReporte::SetParameter(const std::string& nombre, const Valor& valor) {
     switch (p->tipo) {
     case DefinicionReporte::Tipo::Numero:
         if (valor.EsTexto()) {
-            const std::string t = Recorta(valor.Texto());
+            const std::string t = Cadena::Recorta(valor.Texto());
             char* fin = nullptr;
             const double n = std::strtod(t.c_str(), &fin);
             if (!t.empty() && *fin != '\0') {
@@ -181,7 +168,7 @@ void clsReporte::SetParameter(const std::string& nombre, const Valor& valor) {
 
 Valor clsReporte::ParameterValue(const std::string& nombre) const {
     const auto& valores = Principal().valores_;
-    const auto it = valores.find(Minusculas(nombre));
+    const auto it = valores.find(Cadena::Minusculas(nombre));
     return it != valores.end() ? it->second : Valor();
 }
 
@@ -192,7 +179,7 @@ clsReporte* clsReporte::OpenSubreport(const std::string& nombre) {
     }
     clsReporte& principal = Principal();
     for (std::size_t i = 1; i < d->cuerpos.size(); ++i) {
-        if (Minusculas(d->cuerpos[i].nombre) == Minusculas(nombre)) {
+        if (Cadena::Minusculas(d->cuerpos[i].nombre) == Cadena::Minusculas(nombre)) {
             for (const auto& sub : principal.subreportes_) {
                 if (sub->cuerpo_ == static_cast<int>(i)) {
                     return sub.get();
@@ -214,7 +201,7 @@ std::string clsReporte::Filtros(const std::map<std::string, Valor>& valores) con
             continue;
         }
         const Valor& v = valores.at(p.nombre);
-        const std::string texto = EsTodos(p, v) ? p.todos : Recorta(v.Texto());
+        const std::string texto = EsTodos(p, v) ? p.todos : Cadena::Recorta(v.Texto());
         filtros += (filtros.empty() ? "" : "      ") + p.etiqueta + ": " + texto;
     }
     return filtros;
@@ -295,7 +282,7 @@ std::shared_ptr<const ReporteEjecutado> clsReporte::Ejecuta() {
     try {
         const auto cursor = consultaEmpresa.Abre(*conexion(0), valores);
         if (cursor->HayFila() && cursor->Columnas() > 0) {
-            empresa = Recorta(cursor->Dato(0).Texto());
+            empresa = Cadena::Recorta(cursor->Dato(0).Texto());
         }
     } catch (const ErrorBD& e) {
         if (!d.consultaEmpresa.empty()) {

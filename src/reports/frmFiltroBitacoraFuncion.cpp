@@ -1,17 +1,10 @@
 #include "frmFiltroBitacoraFuncion.h"
 
+#include "Cadena.h"
 #include "RecordSet.h"
 #include "Sql.h"
 
 namespace {
-
-std::string Recorta(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) {
-        return {};
-    }
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 TComboBox* Combo(TControl* padre, int l, int t, int w, int h) {
     auto* combo = new TComboBox(padre);
@@ -102,8 +95,8 @@ void TFiltroBitacoraFuncion::cmbSistemaChange(TControl*) {
 
 void TFiltroBitacoraFuncion::btnGenerarClick(TControl*) {
     const long long empresa = optTodos->lChecked() ? 0 : Numero(arrayEmpresas);
-    const std::string funcion = optTodasF->lChecked() ? "0" : Recorta(cmbFuncion->cText());
-    const std::string sistema = optTodosS->lChecked() ? "0" : Recorta(cmbSistema->cText());
+    const std::string funcion = optTodasF->lChecked() ? "0" : Cadena::Recorta(cmbFuncion->cText());
+    const std::string sistema = optTodosS->lChecked() ? "0" : Cadena::Recorta(cmbSistema->cText());
     Genera(".\\Reportes\\rptBitacoraFuncion.rpt", {{"empresa", empresa},
                                                    {"finicial", dtpDe->dValue()},
                                                    {"ffinal", dtpA->dValue()},
