@@ -1,14 +1,13 @@
 // Start-up time: from the moment the process is started to the login window of the demo
 // company being on screen, beside the same for a bare Qt window. Each measurement runs in a
 // fresh child process; the child reports the wall-clock moment its window was exposed.
-#include "DemoEmpresa.h"
+#include "Medicion.h"
 #include "TApplication.h"
 #include "frmLogin.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -85,11 +84,6 @@ double MideHijo(const char* programa, const char* modo) {
     return static_cast<double>(visible - inicio) / 1000.0;
 }
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,12 +97,7 @@ int main(int argc, char** argv) {
         return HijoVacio(argc, argv);
     }
 
-    const auto carpeta = std::filesystem::temp_directory_path() / "rz-bench-arranque";
-    std::filesystem::remove_all(carpeta);
-    std::filesystem::create_directories(carpeta);
-    std::filesystem::current_path(carpeta);
-    DemoEmpresa::Genera(carpeta / "datos");
-    DemoEmpresa::EscribeConfig("config.ini", "datos");
+    const CarpetaDemo carpeta("arranque");
 
     const std::string programa = std::filesystem::canonical("/proc/self/exe").string();
     constexpr int kVeces = 9;
@@ -125,7 +114,5 @@ int main(int argc, char** argv) {
     std::printf("arranque hasta el login de la demo (mediana de %d): %.1f ms\n", kVeces, mLogin);
     std::printf("arranque hasta una ventana Qt vacía (mediana de %d): %.1f ms\n", kVeces, mVacia);
     std::printf("razón login / ventana vacía: %.2f (meta <= 1.5)\n", mLogin / mVacia);
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(carpeta);
     return 0;
 }

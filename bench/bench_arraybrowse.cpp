@@ -2,17 +2,14 @@
 // keystroke in the filter bar, each followed by the repaint it causes. Prints medians in
 // milliseconds and the peak memory of the process.
 
+#include "Medicion.h"
 #include "TArrayBrowse.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,20 +17,6 @@ namespace {
 
 constexpr int kFilas = 100000;
 constexpr int kRepeticiones = 15;
-
-// Peak resident memory of this process in KiB (-1 where the system does not tell).
-long MemoriaPicoKb() {
-#ifdef __linux__
-    std::ifstream status("/proc/self/status");
-    std::string linea;
-    while (std::getline(status, linea)) {
-        if (linea.rfind("VmHWM:", 0) == 0) {
-            return std::stol(linea.substr(6));
-        }
-    }
-#endif
-    return -1;
-}
 
 std::vector<Fila> Datos() {
     static const char* const nombres[] = {"Ana",    "Benito", "Carla",  "Darío", "Eugenia",
@@ -58,26 +41,6 @@ std::vector<Fila> Datos() {
         filas.push_back({usuario, std::move(nombre), static_cast<int>(azar() % 100000), fecha});
     }
     return filas;
-}
-
-double Mide(const std::function<void()>& accion) {
-    const auto inicio = std::chrono::steady_clock::now();
-    accion();
-    QApplication::processEvents(); // the repaint belongs to the operation
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
-        .count();
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void Teclea(QLineEdit* caja, const QString& texto) {
-    for (const QChar c : texto) {
-        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(caja, &tecla);
-    }
 }
 
 void Vacia(QLineEdit* caja) {
@@ -115,14 +78,14 @@ int main(int argc, char** argv) {
     std::vector<double> copiando, moviendo, primera, siguiente, vaciando;
     std::size_t quedan = 0;
     for (int i = 0; i < kRepeticiones; ++i) {
-        copiando.push_back(Mide([&] { arr.SetArray(datos); }));
+        copiando.push_back(MideConEventos([&] { arr.SetArray(datos); }));
         std::vector<Fila> copia = datos;
-        moviendo.push_back(Mide([&] { arr.SetArray(std::move(copia)); }));
+        moviendo.push_back(MideConEventos([&] { arr.SetArray(std::move(copia)); }));
         // The first keystroke after new data also folds the column's texts.
-        primera.push_back(Mide([&] { Teclea(caja, "ñ"); }));
-        siguiente.push_back(Mide([&] { Teclea(caja, "e"); }));
+        primera.push_back(MideConEventos([&] { Teclea(caja, "ñ"); }));
+        siguiente.push_back(MideConEventos([&] { Teclea(caja, "e"); }));
         quedan = arr.aArrayData().size();
-        vaciando.push_back(Mide([&] { Vacia(caja); }));
+        vaciando.push_back(MideConEventos([&] { Vacia(caja); }));
     }
 
     std::printf("TArrayBrowse, %d rows x 4 columns, median of %d runs (ms):\n", kFilas,

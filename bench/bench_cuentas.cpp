@@ -2,19 +2,13 @@
 // and of one login check, and how many physical database connections the nine questions of
 // the profiles screen's start-up open in a row (each question makes a new connection object).
 #include "DemoEmpresa.h"
+#include "Medicion.h"
 #include "PoolEnlaces.h"
 #include "clsUsuario.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
-#include <random>
-#include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,13 +16,9 @@ double MedianaMs(int veces, const std::function<void()>& accion) {
     std::vector<double> tiempos;
     tiempos.reserve(static_cast<std::size_t>(veces));
     for (int i = 0; i < veces; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        accion();
-        const auto t1 = std::chrono::steady_clock::now();
-        tiempos.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        tiempos.push_back(Mide(accion));
     }
-    std::sort(tiempos.begin(), tiempos.end());
-    return tiempos[tiempos.size() / 2];
+    return Mediana(std::move(tiempos));
 }
 
 const char* const kOpciones[] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7"};
@@ -47,14 +37,7 @@ bool NuevePreguntas(clsUsuario& u) {
 } // namespace
 
 int main() {
-    const fs::path anterior = fs::current_path();
-    const fs::path carpeta =
-        fs::temp_directory_path() / ("rz-bench-cuentas-" + std::to_string(std::random_device{}()));
-    fs::create_directories(carpeta);
-    fs::current_path(carpeta);
-    DemoEmpresa::Genera("datos");
-    DemoEmpresa::EscribeConfig("config.ini", "datos");
-
+    const CarpetaDemo carpeta("cuentas");
     int resultado = 0;
     {
         // A screen starting with nothing open yet.
@@ -81,9 +64,5 @@ int main() {
             resultado = 1;
         }
     }
-    PoolEnlaces::Vacia();
-    std::error_code ignorado;
-    fs::current_path(anterior, ignorado);
-    fs::remove_all(carpeta, ignorado);
     return resultado;
 }

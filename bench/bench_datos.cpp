@@ -3,20 +3,18 @@
 #include "ConexionBD.h"
 #include "EnlaceSqlite.h"
 #include "Esquema.h"
+#include "Medicion.h"
 #include "PoolEnlaces.h"
 #include "RecordSet.h"
 #include "TIni.h"
 #include "clsConexion.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -28,24 +26,11 @@ constexpr int kFilas = 100000;
 constexpr int kVueltas = 7;
 const char* const kConsulta = "select id, nombre, importe, fecha from movimientos";
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double Mide(const std::function<void()>& f) {
-    const auto t0 = Reloj::now();
-    f();
-    return std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
-}
-
 } // namespace
 
 int main() {
-    const fs::path carpeta = fs::temp_directory_path() / ("rz-bench-" + std::to_string(getpid()));
-    fs::create_directories(carpeta / "datos");
-    const fs::path anterior = fs::current_path();
-    fs::current_path(carpeta);
+    const CarpetaBench carpeta("datos");
+    fs::create_directories("datos");
     {
         EnlaceSqlite::Crea(fs::absolute("datos"), "bench", Esquema::Sqlite());
         TIni ini("./config.ini");
@@ -78,7 +63,8 @@ int main() {
             }));
             conSoci.push_back(Mide([&] {
                 soci::session sql(soci::sqlite3,
-                                  "db=\"" + (carpeta / "datos" / "bench.db").string() + "\"");
+                                  "db=\"" + (carpeta.Ruta() / "datos" / "bench.db").string() +
+                                      "\"");
                 soci::rowset<soci::row> filas = (sql.prepare << kConsulta);
                 for (const soci::row& r : filas) {
                     revisados += r.get<int>(0) > 0 ? 1 : 0;
@@ -112,9 +98,6 @@ int main() {
         std::printf("Obtener una conexión del pool: mediana %.1f us (2000 objetos, %ld conexiones "
                     "físicas nuevas)\n",
                     Mediana(obtener), PoolEnlaces::Abiertos() - antes);
-        PoolEnlaces::Vacia();
     }
-    fs::current_path(anterior);
-    fs::remove_all(carpeta);
     return 0;
 }

@@ -5,6 +5,7 @@
 // sent for it. Goal: every action under 1 s.
 #include "Avisos.h"
 #include "DemoEmpresa.h"
+#include "Medicion.h"
 #include "PoolEnlaces.h"
 #include "TApplication.h"
 #include "TIni.h"
@@ -13,16 +14,9 @@
 #include "frmPerfiles.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <random>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,18 +38,6 @@ public:
     int info = 0;
     int stop = 0;
 };
-
-double Mide(const std::function<void()>& accion) {
-    const auto t0 = std::chrono::steady_clock::now();
-    accion();
-    QApplication::processEvents(); // the painting belongs to the operation
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 bool LlenaCatalogos() {
     clsConexion cnx;
@@ -113,13 +95,7 @@ int main(int argc, char** argv) {
     AvisosMudos avisos;
     Avisos* const anteriores = Avisos::Instala(&avisos);
 
-    const fs::path anterior = fs::current_path();
-    const fs::path carpeta =
-        fs::temp_directory_path() / ("rz-bench-perfiles-" + std::to_string(std::random_device{}()));
-    fs::create_directories(carpeta);
-    fs::current_path(carpeta);
-    DemoEmpresa::Genera("datos");
-    DemoEmpresa::EscribeConfig("config.ini", "datos");
+    const CarpetaDemo carpeta("perfiles");
     TIni("config.ini").SetEntry("VARIABLES", "Usuario", DemoEmpresa::kUsuario);
 
     int resultado = 0;
@@ -134,7 +110,7 @@ int main(int argc, char** argv) {
         long otorgadas = 0;
         for (int i = 0; i < kVeces; ++i) {
             TPerfiles* p = nullptr;
-            arranque.ms.push_back(Mide([&] {
+            arranque.ms.push_back(MideConEventos([&] {
                 p = TForm::New<TPerfiles>(Application);
                 p->Show();
             }));
@@ -144,7 +120,7 @@ int main(int argc, char** argv) {
             centrosLista = p->oACentros->aArrayData().size();
 
             long antes = p->nSentencias();
-            marcar.ms.push_back(Mide([&] {
+            marcar.ms.push_back(MideConEventos([&] {
                 p->chkFunciones->lChecked(true);
                 p->chkFunciones->OnClick.Dispara(p->chkFunciones);
             }));
@@ -155,7 +131,7 @@ int main(int argc, char** argv) {
             }
 
             antes = p->nSentencias();
-            limpiar.ms.push_back(Mide([&] {
+            limpiar.ms.push_back(MideConEventos([&] {
                 p->chkFunciones->lChecked(false);
                 p->chkFunciones->OnClick.Dispara(p->chkFunciones);
             }));
@@ -164,8 +140,8 @@ int main(int argc, char** argv) {
             p->chkCentros->lChecked(true);
             p->chkCentros->OnChange.Dispara(p->chkCentros);
             antes = p->nSentencias();
-            centros.ms.push_back(
-                Mide([&] { p->btnGuardarCentros->OnClick.Dispara(p->btnGuardarCentros); }));
+            centros.ms.push_back(MideConEventos(
+                [&] { p->btnGuardarCentros->OnClick.Dispara(p->btnGuardarCentros); }));
             centros.sentencias = p->nSentencias() - antes;
             Application->CierraTodo();
             QApplication::processEvents();
@@ -186,9 +162,5 @@ int main(int argc, char** argv) {
         }
     }
     Avisos::Instala(anteriores);
-    PoolEnlaces::Vacia();
-    std::error_code ignorado;
-    fs::current_path(anterior, ignorado);
-    fs::remove_all(carpeta, ignorado);
     return resultado;
 }

@@ -4,8 +4,8 @@
 // Goals: under 2 s, under 15 s, under 400 MB.
 
 #include "CrystalPreview.h"
-#include "DemoEmpresa.h"
 #include "DialogosSistema.h"
+#include "Medicion.h"
 #include "TApplication.h"
 #include "TIni.h"
 #include "VistaPrevia.h"
@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -26,24 +25,6 @@ namespace {
 
 constexpr int kFilas = 100000;
 constexpr int kPorInsert = 500;
-
-long MemoriaPicoKb() {
-#ifdef __linux__
-    std::ifstream status("/proc/self/status");
-    std::string linea;
-    while (std::getline(status, linea)) {
-        if (linea.rfind("VmHWM:", 0) == 0) {
-            return std::stol(linea.substr(6));
-        }
-    }
-#endif
-    return -1;
-}
-
-double Ms(std::chrono::steady_clock::time_point desde) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde)
-        .count();
-}
 
 // Answers the viewer's file dialog with the file the bench chose.
 class Dialogos final : public DialogosSistema {
@@ -111,14 +92,9 @@ int main() {
     Dialogos dialogos;
     DialogosSistema::Instala(&dialogos);
 
-    const fs::path carpeta = fs::temp_directory_path() / "rz-bench-reportes";
-    fs::remove_all(carpeta);
-    fs::create_directories(carpeta);
-    fs::current_path(carpeta);
+    const CarpetaDemo carpeta("reportes");
     const fs::path fuentes = fs::path(__FILE__).parent_path().parent_path();
-    fs::copy(fuentes / "dist" / "Reportes", carpeta / "Reportes");
-    DemoEmpresa::Genera(carpeta / "datos");
-    DemoEmpresa::EscribeConfig(carpeta / "config.ini", "datos");
+    fs::copy(fuentes / "dist" / "Reportes", carpeta.Ruta() / "Reportes");
 
     auto inicio = std::chrono::steady_clock::now();
     Siembra();
@@ -143,7 +119,7 @@ int main() {
         return 1;
     }
 
-    dialogos.archivo = (carpeta / "bitacora.pdf").string();
+    dialogos.archivo = (carpeta.Ruta() / "bitacora.pdf").string();
     inicio = std::chrono::steady_clock::now();
     visor->hPreview->ExportaPdf();
     const double pdf = Ms(inicio);
@@ -158,7 +134,5 @@ int main() {
     std::printf("  memoria pico del proceso:         %8.1f MB   (meta < 400 MB)\n",
                 static_cast<double>(MemoriaPicoKb()) / 1024.0);
     aplicacion.CierraTodo();
-    fs::current_path(fs::temp_directory_path());
-    fs::remove_all(carpeta);
     return pantalla.isNull() ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 // gated and painted) beside a bare fetch of the same rows, one keystroke in the filter bar of
 // its list, and the physical database connections the start-up opens.
 #include "DemoEmpresa.h"
+#include "Medicion.h"
 #include "PoolEnlaces.h"
 #include "RecordSet.h"
 #include "TApplication.h"
@@ -11,35 +12,15 @@
 #include "frmUsuarios.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <random>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kCuentas = 10000;
 constexpr int kVeces = 15;
-
-double Mide(const std::function<void()>& accion) {
-    const auto t0 = std::chrono::steady_clock::now();
-    accion();
-    QApplication::processEvents(); // the painting belongs to the operation
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Adds the accounts in one transaction (the demo holds two already).
 bool LlenaCuentas() {
@@ -77,13 +58,6 @@ std::size_t FetchCrudo() {
     return filas.size();
 }
 
-void Teclea(QLineEdit* caja, const QString& texto) {
-    for (const QChar c : texto) {
-        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(caja, &tecla);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -93,13 +67,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Application->cTitle("Rizeveriroredo");
 
-    const fs::path anterior = fs::current_path();
-    const fs::path carpeta =
-        fs::temp_directory_path() / ("rz-bench-usuarios-" + std::to_string(std::random_device{}()));
-    fs::create_directories(carpeta);
-    fs::current_path(carpeta);
-    DemoEmpresa::Genera("datos");
-    DemoEmpresa::EscribeConfig("config.ini", "datos");
+    const CarpetaDemo carpeta("usuarios");
     TIni("config.ini").SetEntry("VARIABLES", "Usuario", DemoEmpresa::kUsuario);
 
     int resultado = 0;
@@ -120,14 +88,14 @@ int main(int argc, char** argv) {
         std::size_t filas = 0;
         std::size_t quedan = 0;
         for (int i = 0; i < kVeces; ++i) {
-            crudo.push_back(Mide([&] { filas = FetchCrudo(); }));
+            crudo.push_back(MideConEventos([&] { filas = FetchCrudo(); }));
             TUsuarios* u = nullptr;
-            arranque.push_back(Mide([&] {
+            arranque.push_back(MideConEventos([&] {
                 u = TForm::New<TUsuarios>(Application);
                 u->Show();
             }));
             QLineEdit* caja = u->arrEmpleados->CajaFiltro(2);
-            tecla.push_back(Mide([&] { Teclea(caja, "ñ"); }));
+            tecla.push_back(MideConEventos([&] { Teclea(caja, "ñ"); }));
             quedan = u->arrEmpleados->aArrayData().size();
             Application->CierraTodo();
         }
@@ -148,9 +116,5 @@ int main(int argc, char** argv) {
             resultado = 1;
         }
     }
-    PoolEnlaces::Vacia();
-    std::error_code ignorado;
-    fs::current_path(anterior, ignorado);
-    fs::remove_all(carpeta, ignorado);
     return resultado;
 }
