@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
+#include <QtGlobal>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -59,6 +60,13 @@ inline long MemoriaPicoKb() {
     }
 #endif
     return -1;
+}
+
+// Runs the windows off the screen unless the caller chose a platform: a bench needs no display.
+inline void OffscreenPorOmision() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
 }
 
 // Types `texto` into a filter box one key at a time, as a person does.

@@ -53,9 +53,7 @@ void Vacia(QLineEdit* caja) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    OffscreenPorOmision();
     QApplication app(argc, argv);
 
     TArrayBrowse arr(nullptr);

@@ -87,9 +87,7 @@ void Imprime(const char* que, const Medida& m) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    OffscreenPorOmision();
     QApplication app(argc, argv);
     Application->cTitle("Rizeveriroredo");
     AvisosMudos avisos;

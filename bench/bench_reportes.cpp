@@ -84,9 +84,7 @@ void Siembra() {
 } // namespace
 
 int main() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    OffscreenPorOmision();
     TApplication& aplicacion = TApplication::Instancia();
     aplicacion.cTitle("Rizeveriroredo");
     Dialogos dialogos;

@@ -61,9 +61,7 @@ std::size_t FetchCrudo() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    OffscreenPorOmision();
     QApplication app(argc, argv);
     Application->cTitle("Rizeveriroredo");
 
