@@ -1,8 +1,5 @@
 #!/usr/bin/env bash
 # Smoke test: the built program opens its first real window under Xvfb.
-PROGRAMA="$1"
-FUENTES="$2"
-SALIDA="$3"
 source "$(dirname "$0")/lib/comun.sh"
 
 inicia_xvfb

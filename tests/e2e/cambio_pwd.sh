@@ -4,44 +4,22 @@
 # the users screen, from which the policy screen and the manual open. Then the demo's
 # "capturista", who holds no profile of this system (so no "C1"), logs in and cannot open
 # the policy screen.
-PROGRAMA="$1"
-FUENTES="$2"
-SALIDA="$3"
 source "$(dirname "$0")/lib/comun.sh"
 
 inicia_xvfb
 prepara_carpeta
-"$(dirname "$PROGRAMA")/GeneraDemo" datos >/dev/null || falla "no se pudo generar la demo"
+prepara_demo
 cp -r "$FUENTES/dist/." "$CARPETA/"
-BASE="$CARPETA/datos/empresa_demo.db"
 
 # sqlite3 does not know the program's collation of account names: compare them as binary.
-sql() {
-  sqlite3 "$BASE" "$1"
-}
 sql "update usuarios set expiracion = datetime('now', 'localtime', '-2 days')
       where usuario collate binary = 'Administrador'"
 
-# Client coordinates (the main screens' menu bar adds 18 pixels at the top).
-clic() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
-# Types a user name and password on the login screen and presses "Entrar".
-entra() {
-  local login
-  login="$(espera_ventana "^Registro de Usuarios$")"
-  clic "$login" 246 178
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$1"
-  clic "$login" 247 206
-  xdotool type --delay 20 "$2"
-  clic "$login" 75 255
-}
+# Clicks below are in client coordinates; the main screens' menu bar adds 18 pixels at the top.
 
 # --- The administrator, with an expired password ------------------------------------------
 inicia_programa
-entra "Administrador" "admin123"
+entra_como "Administrador" "admin123"
 pregunta="$(espera_ventana "^Rizeveriroredo$")"
 sleep 0.3
 captura "1-pregunta-password-expirado"
@@ -51,14 +29,14 @@ xdotool windowfocus --sync "$pregunta" key alt+s
 cambio="$(espera_ventana "^Cambiar Password$")"
 sleep 0.3
 captura "2-cambiar-password"
-clic "$cambio" 219 70
+clic_en "$cambio" 219 70
 xdotool type --delay 20 "admin123"
-clic "$cambio" 219 102
+clic_en "$cambio" 219 102
 xdotool type --delay 20 "nuevo456"
-clic "$cambio" 219 134
+clic_en "$cambio" 219 134
 xdotool type --delay 20 "nuevo456"
 captura "3-cambiar-password-lleno"
-clic "$cambio" 105 187
+clic_en "$cambio" 105 187
 
 usuarios="$(espera_ventana "^Usuarios$")"
 sleep 0.5
@@ -78,36 +56,36 @@ fi
 [ "$(sql "select count(*) from bitacora")" = 0 ] || falla "el cambio de password dejó bitácora"
 
 # "Configuración" on the side bar opens the policy screen beside the users screen.
-clic "$usuarios" 101 195
+clic_en "$usuarios" 101 195
 politica="$(espera_ventana "^Configuración$")"
 sleep 0.3
 captura "5-politica-de-passwords"
-clic "$politica" 181 197
+clic_en "$politica" 181 197
 
 # Ayuda / Manual: no desktop program for the file here, so the help window shows it.
-clic "$usuarios" 77 8
+clic_en "$usuarios" 77 8
 sleep 0.3
 xdotool key Down Return
 ayuda="$(espera_ventana "^Manual de Rizeveriroredo$")"
 sleep 0.3
 captura "6-manual"
-clic "$ayuda" 714 581
+clic_en "$ayuda" 714 581
 
-clic "$usuarios" 97 462
+clic_en "$usuarios" 97 462
 espera_fin_programa
 
 # --- A user without "C1" ------------------------------------------------------------------
 inicia_programa
-entra "capturista" "nomina1"
+entra_como "capturista" "nomina1"
 usuarios="$(espera_ventana "^Usuarios$")"
 sleep 0.5
 captura "7-usuarios-sin-permisos"
-clic "$usuarios" 101 195
+clic_en "$usuarios" 101 195
 sleep 1.5
 if xdotool search --onlyvisible --name "^Configuración$" >/dev/null 2>&1; then
   falla "un usuario sin C1 abrió la política de passwords"
 fi
 captura "8-configuracion-deshabilitada"
-clic "$usuarios" 97 462
+clic_en "$usuarios" 97 462
 espera_fin_programa
 echo "1 passed, 0 failed"

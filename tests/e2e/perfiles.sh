@@ -6,32 +6,11 @@
 # (read from the window's pixels: the green tick or the red cross); deleting the profile once
 # it is assigned to a user is refused, and profile 6 refuses to be saved or deleted. Every
 # step is checked in the database file with the sqlite3 tool.
-PROGRAMA="$1"
-FUENTES="$2"
-SALIDA="$3"
 source "$(dirname "$0")/lib/comun.sh"
 
-MENSAJE="^Rizeveriroredo$" # message boxes carry the application's title
-
-sql() {
-  sqlite3 "$CARPETA/datos/empresa_demo.db" "$1"
-}
-
-# Waits (up to 10 s) until the query gives the expected text.
-espera_sql() {
-  local consulta="$1" esperado="$2" obtenido=""
-  for _ in $(seq 1 100); do
-    obtenido="$(sql "$consulta" 2>/dev/null || true)"
-    if [ "$obtenido" = "$esperado" ]; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  falla "«$consulta» dio «$obtenido», se esperaba «$esperado»"
-}
-
-# The same for a query whose rows are compared sorted and joined by blanks. (The demo's
-# text columns sort by the program's own collation, which the sqlite3 tool lacks.)
+# Waits (up to 10 s) until a query gives the expected text, its rows compared sorted and
+# joined by blanks. (The demo's text columns sort by the program's own collation, which the
+# sqlite3 tool lacks.)
 espera_filas() {
   local consulta="$1" esperado="$2" obtenido=""
   for _ in $(seq 1 100); do
@@ -47,20 +26,12 @@ espera_filas() {
 # Waits for a message box, takes a screenshot named $1 and answers it with key $2 (Return by
 # default), then waits until it has gone.
 mensaje() {
-  local nombre="$1" tecla="${2:-Return}" id
-  id="$(espera_ventana "$MENSAJE")"
+  local nombre="$1" id
+  id="$(espera_mensaje)"
   sleep 0.2
   captura "$nombre"
-  xdotool windowfocus --sync "$id" key "$tecla"
-  # Another message may follow at once, so it is this window that must go.
-  for _ in $(seq 1 100); do
-    if ! xdotool search --onlyvisible --name "$MENSAJE" 2>/dev/null | grep -qx "$id"; then
-      sleep 0.2
-      return 0
-    fi
-    sleep 0.1
-  done
-  falla "el mensaje «$nombre» no se cerró"
+  responde "$id" "${2:-Return}" "$nombre"
+  sleep 0.2
 }
 
 # No message box may be on screen.
@@ -154,25 +125,18 @@ fila() { # x y n: the point of row n (from 1) of a list whose first row is at x 
 
 inicia_xvfb
 prepara_carpeta
-"$(dirname "$PROGRAMA")/GeneraDemo" datos >/dev/null || falla "no se pudo generar la demo"
+prepara_demo
 
 inicia_programa
-login="$(espera_ventana "^Registro de Usuarios$")"
-xdotool mousemove --window "$login" 246 178 click 1
-xdotool type --delay 20 "Administrador"
-xdotool mousemove --window "$login" 247 206 click 1
-xdotool type --delay 20 "admin123"
-xdotool mousemove --window "$login" 75 255 click 1
+entra_como "Administrador" "admin123"
 
 usuarios="$(espera_ventana "^Usuarios$")"
-eval "$(xdotool getwindowgeometry --shell "$usuarios")"
-MENU_USUARIOS=$((HEIGHT - 712))
+MENU_USUARIOS="$(alto_menu "$usuarios" 712)"
 sleep 0.5
 xdotool mousemove --window "$usuarios" "${PERFILES_BTN[0]}" $((PERFILES_BTN[1] + MENU_USUARIOS)) click 1
 
 PERFILES="$(espera_ventana "^Perfiles$")"
-eval "$(xdotool getwindowgeometry --shell "$PERFILES")"
-MENU=$((HEIGHT - 728))
+MENU="$(alto_menu "$PERFILES" 728)"
 sleep 0.5
 captura "1-perfiles"
 

@@ -2,9 +2,6 @@
 # A first start without config.ini, driven as a person would: the connection fails and says
 # so, the connection settings screen opens, the demo folder is typed, "Cargar" lists its
 # company and "Aceptar" reaches the login screen of that company.
-PROGRAMA="$1"
-FUENTES="$2"
-SALIDA="$3"
 source "$(dirname "$0")/lib/comun.sh"
 
 inicia_xvfb

@@ -4,15 +4,7 @@
 # item of the side bar's report list, presses "Generar", and in the filter dialog presses
 # "Generar" again. Each viewer is photographed into the test's output folder
 # (N-visor-<report>.png), beside its dialog (N-dialogo-<report>.png).
-PROGRAMA="$1"
-FUENTES="$2"
-SALIDA="$3"
 source "$(dirname "$0")/lib/comun.sh"
-
-# A click at a point of a window's client area.
-clic_en() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-}
 
 # Saves a screenshot of one window as $SALIDA/<name>.png.
 captura_ventana() {
@@ -50,20 +42,14 @@ REPORTES=(
 
 inicia_xvfb
 prepara_carpeta
-"$(dirname "$PROGRAMA")/GeneraDemo" datos >/dev/null || falla "no se pudo generar la demo"
+prepara_demo
 cp -r "$FUENTES/dist/Reportes" "$CARPETA/Reportes"
 
 inicia_programa
-login="$(espera_ventana "^Registro de Usuarios$")"
-clic_en "$login" 246 178
-xdotool type --delay 20 "Administrador"
-clic_en "$login" 247 206
-xdotool type --delay 20 "admin123"
-clic_en "$login" 75 255
+entra_como "Administrador" "admin123"
 
 USUARIOS="$(espera_ventana "^Usuarios$")"
-eval "$(xdotool getwindowgeometry --shell "$USUARIOS")"
-MENU=$((HEIGHT - 712))
+MENU="$(alto_menu "$USUARIOS" 712)"
 sleep 0.5
 # "Nuevo" writes today's audit row, so the audit reports have something to show.
 clic_en "$USUARIOS" 914 $((504 + MENU))

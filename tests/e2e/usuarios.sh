@@ -4,57 +4,7 @@
 # in the administrator's name), tries a name that exists and is refused, deletes the new
 # account, and gives a profile to another account and takes it away again. Each step is
 # checked in the database file with the sqlite3 tool.
-PROGRAMA="$1"
-FUENTES="$2"
-SALIDA="$3"
 source "$(dirname "$0")/lib/comun.sh"
-
-MENSAJE="^Rizeveriroredo$" # message boxes carry the application's title
-
-sql() {
-  sqlite3 "$CARPETA/datos/empresa_demo.db" "$1"
-}
-
-# Waits (up to 10 s) until the query gives the expected text.
-espera_sql() {
-  local consulta="$1" esperado="$2" obtenido=""
-  for _ in $(seq 1 100); do
-    obtenido="$(sql "$consulta" 2>/dev/null || true)"
-    if [ "$obtenido" = "$esperado" ]; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  falla "«$consulta» dio «$obtenido», se esperaba «$esperado»"
-}
-
-# Waits (up to 20 s) for a message box and prints its id.
-espera_mensaje() {
-  local id
-  for _ in $(seq 1 200); do
-    id="$(xdotool search --onlyvisible --name "$MENSAJE" 2>/dev/null | head -n1 || true)"
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  falla "no apareció ningún mensaje"
-}
-
-# Answers a message box with a key and waits until that box has gone (the next message may
-# already be up).
-responde() {
-  local id="$1" tecla="$2"
-  xdotool windowfocus --sync "$id" key "$tecla"
-  for _ in $(seq 1 100); do
-    if ! xdotool search --onlyvisible --name "$MENSAJE" 2>/dev/null | grep -qx "$id"; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  falla "el mensaje no se cerró"
-}
 
 # A click on the users screen at a point of its client area (below the menu bar).
 clic() {
@@ -100,20 +50,13 @@ llena_cuenta() {
 
 inicia_xvfb
 prepara_carpeta
-"$(dirname "$PROGRAMA")/GeneraDemo" datos >/dev/null || falla "no se pudo generar la demo"
+prepara_demo
 
 inicia_programa
-login="$(espera_ventana "^Registro de Usuarios$")"
-xdotool mousemove --window "$login" 246 178 click 1
-xdotool type --delay 20 "Administrador"
-xdotool mousemove --window "$login" 247 206 click 1
-xdotool type --delay 20 "admin123"
-captura "1-login"
-xdotool mousemove --window "$login" 75 255 click 1
+entra_como "Administrador" "admin123" "1-login"
 
 USUARIOS="$(espera_ventana "^Usuarios$")"
-eval "$(xdotool getwindowgeometry --shell "$USUARIOS")"
-MENU=$((HEIGHT - 712))
+MENU="$(alto_menu "$USUARIOS" 712)"
 sleep 0.5
 captura "2-usuarios"
 grep -qx "Usuario=Administrador" config.ini || falla "config.ini no recuerda al usuario: $(cat config.ini)"

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Shared helpers for the real-window tests: a private Xvfb display, the program started in a
-# fresh working folder, waiting for windows by title, screenshots, and cleaning up on exit.
-# Usage from a test script: source this file after setting PROGRAMA, FUENTES and SALIDA.
+# fresh working folder with the demo company, waiting for windows by title, logging in,
+# message boxes, queries on the demo database, screenshots, and cleaning up on exit.
+# Usage: a test script sources this file and is run as
+#   script.sh <program> <source folder> <output folder>
 set -euo pipefail
+
+PROGRAMA="$1" # the built program
+# shellcheck disable=SC2034 # read by the test scripts
+FUENTES="$2"  # the source tree (dist/ holds the files installed beside the program)
+SALIDA="$3"   # where screenshots and the working folder go
+MENSAJE="^Rizeveriroredo$" # message boxes carry the application's title
 
 PIDS_A_TERMINAR=()
 
@@ -64,6 +72,63 @@ espera_ventana() {
   echo "$id"
 }
 
+# A click at a point of a window's client area.
+clic_en() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# The height of the menu bar of window $1, whose client area below it is $2 pixels high
+# (the main screens' controls are placed from below their menu bar).
+alto_menu() {
+  local HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo $((HEIGHT - $2))
+}
+
+# Waits for the login screen, types user $1 and password $2 and presses "Entrar". With $3,
+# a screenshot of that name is taken before pressing it.
+entra_como() {
+  local login
+  login="$(espera_ventana "^Registro de Usuarios$")"
+  clic_en "$login" 246 178
+  xdotool key ctrl+a # the screen may offer the last user's name
+  xdotool type --delay 20 "$1"
+  clic_en "$login" 247 206
+  xdotool type --delay 20 "$2"
+  if [ $# -ge 3 ]; then
+    captura "$3"
+  fi
+  clic_en "$login" 75 255
+}
+
+# Waits (up to 20 s) for a message box and prints its id.
+espera_mensaje() {
+  local id
+  for _ in $(seq 1 200); do
+    id="$(xdotool search --onlyvisible --name "$MENSAJE" 2>/dev/null | head -n1 || true)"
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  falla "no apareció ningún mensaje"
+}
+
+# Answers message box $1 with key $2 and waits until that box has gone (the next message
+# may already be up). $3, when given, names the message in the failure.
+responde() {
+  local id="$1" tecla="$2"
+  xdotool windowfocus --sync "$id" key "$tecla"
+  for _ in $(seq 1 100); do
+    if ! xdotool search --onlyvisible --name "$MENSAJE" 2>/dev/null | grep -qx "$id"; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  falla "el mensaje ${3:+«$3» }no se cerró"
+}
+
 # Saves a screenshot of the whole screen as $SALIDA/<name>.png.
 captura() {
   import -window root "$SALIDA/$1.png" 2>/dev/null
@@ -78,6 +143,29 @@ espera_fin_programa() {
     sleep 0.1
   done
   falla "el programa no terminó"
+}
+
+# Puts the demo company (datos/ and a config.ini pointing at it) into the working folder.
+prepara_demo() {
+  "$(dirname "$PROGRAMA")/GeneraDemo" datos >/dev/null || falla "no se pudo generar la demo"
+}
+
+# Runs a query on the demo company's database file and prints its rows.
+sql() {
+  sqlite3 "$CARPETA/datos/empresa_demo.db" "$1"
+}
+
+# Waits (up to 10 s) until the query gives the expected text.
+espera_sql() {
+  local consulta="$1" esperado="$2" obtenido=""
+  for _ in $(seq 1 100); do
+    obtenido="$(sql "$consulta" 2>/dev/null || true)"
+    if [ "$obtenido" = "$esperado" ]; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  falla "«$consulta» dio «$obtenido», se esperaba «$esperado»"
 }
 
 # Puts the demo company folder (datos/) into the working folder, without a config.ini.
