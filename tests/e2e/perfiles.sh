@@ -8,19 +8,15 @@
 # step is checked in the database file with the sqlite3 tool.
 source "$(dirname "$0")/lib/comun.sh"
 
-# Waits (up to 10 s) until a query gives the expected text, its rows compared sorted and
-# joined by blanks. (The demo's text columns sort by the program's own collation, which the
-# sqlite3 tool lacks.)
+# A query's rows sorted and joined by blanks. (The demo's text columns sort by the program's
+# own collation, which the sqlite3 tool lacks.)
+filas_ordenadas() {
+  sql "$1" | LC_ALL=C sort | paste -sd ' '
+}
+
+# Waits (up to 10 s) until a query's rows, sorted and joined, give the expected text.
 espera_filas() {
-  local consulta="$1" esperado="$2" obtenido=""
-  for _ in $(seq 1 100); do
-    obtenido="$(sql "$consulta" 2>/dev/null | LC_ALL=C sort | paste -sd ' ' || true)"
-    if [ "$obtenido" = "$esperado" ]; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  falla "«$consulta» dio «$obtenido», se esperaba «$esperado»"
+  espera_sql "$1" "$2" filas_ordenadas
 }
 
 # Waits for a message box, takes a screenshot named $1 and answers it with key $2 (Return by

@@ -155,11 +155,12 @@ sql() {
   sqlite3 "$CARPETA/datos/empresa_demo.db" "$1"
 }
 
-# Waits (up to 10 s) until the query gives the expected text.
+# Waits (up to 10 s) until query $1 gives the text $2. $3 names the function that runs the
+# query and prints its result (sql by default).
 espera_sql() {
-  local consulta="$1" esperado="$2" obtenido=""
+  local consulta="$1" esperado="$2" lector="${3:-sql}" obtenido=""
   for _ in $(seq 1 100); do
-    obtenido="$(sql "$consulta" 2>/dev/null || true)"
+    obtenido="$("$lector" "$consulta" 2>/dev/null || true)"
     if [ "$obtenido" = "$esperado" ]; then
       return 0
     fi
