@@ -15,15 +15,10 @@ const std::string kNo = TPerfiles::kNegado;
 } // namespace
 
 void TPerfiles::LlenarFunciones() {
-    if (!HayPerfil()) {
-        return;
+    if (HayPerfil()) {
+        MarcaConsultadas(oAFunciones,
+                         " Select funcion from perfil_funcion  where idPerfil=" + IdPerfil());
     }
-    std::vector<std::string> claves;
-    for (const Fila& f :
-         Consulta(" Select funcion from perfil_funcion  where idPerfil=" + IdPerfil())) {
-        claves.push_back(Cadena::Recorta(f[0].Texto()));
-    }
-    MarcaClaves(oAFunciones, claves);
 }
 
 void TPerfiles::Actual_opciones(TControl*, bool) {
@@ -100,11 +95,10 @@ void TPerfiles::Acceso_Func(TControl*, int, int, int) {
 }
 
 bool TPerfiles::InsertaOpcionesfuncion(const std::string& cFuncion) {
-    const std::string id = IdPerfil();
-    if (!Ejecuta(" delete from perfil_funcion where   funcion = " + Sql::Texto(cFuncion) +
-                 " and idPerfil=" + id)) {
+    if (!BorraOpcionesfuncion(cFuncion)) {
         return false;
     }
+    const std::string id = IdPerfil();
     const std::vector<Fila> opciones =
         Consulta("Select o.OPCION from opciones o, sistema s where s.nombre=" +
                  Sql::Texto(Cadena::Recorta(txtSistema->cText())) +

@@ -357,55 +357,43 @@ void TPerfiles::CargarLlenos() {
 }
 
 void TPerfiles::LlenarEmpresas() {
-    if (!HayPerfil()) {
-        return;
-    }
-    const auto r = Consulta(" Select empresas from perfiles where idPerfil=" + IdPerfil());
-    if (r.empty()) {
-        return;
-    }
-    const std::string lista = ClavesDeLista(r[0][0]);
-    if (lista.empty()) {
-        return;
-    }
-    std::vector<std::string> claves;
-    for (const Fila& e :
-         Consulta(" Select empresa from empresas where empresa in (" + lista + ")")) {
-        claves.push_back(Cadena::Recorta(e[0].Texto()));
-    }
-    MarcaClaves(arrayEmpresas, claves);
+    MarcaListaGuardada("empresas", " Select empresa from empresas where empresa in (",
+                       arrayEmpresas);
 }
 
 void TPerfiles::LlenarNominas() {
-    if (!HayPerfil()) {
-        return;
-    }
-    const auto r = Consulta(" Select nomina from perfiles where idPerfil=" + IdPerfil());
-    if (r.empty()) {
-        return;
-    }
-    const std::string lista = ClavesDeLista(r[0][0]);
-    if (lista.empty()) {
-        return;
-    }
-    std::vector<std::string> claves;
-    for (const Fila& n : Consulta(
-             " Select distinct(tiponom), nomina from nominas  where tiponom in (" + lista + ")")) {
-        claves.push_back(Cadena::Recorta(n[0].Texto()));
-    }
-    MarcaClaves(oANominas, claves);
+    MarcaListaGuardada(
+        "nomina", " Select distinct(tiponom), nomina from nominas  where tiponom in (", oANominas);
 }
 
 void TPerfiles::LlenarCentros() {
+    if (HayPerfil()) {
+        MarcaConsultadas(oACentros,
+                         " Select centro from perfil_centro where idPerfil=" + IdPerfil());
+    }
+}
+
+void TPerfiles::MarcaListaGuardada(const std::string& cColumna, const std::string& cConsulta,
+                                   TArrayBrowse* lista) {
     if (!HayPerfil()) {
         return;
     }
-    std::vector<std::string> claves;
-    for (const Fila& c :
-         Consulta(" Select centro from perfil_centro where idPerfil=" + IdPerfil())) {
-        claves.push_back(Cadena::Recorta(c[0].Texto()));
+    const auto r = Consulta(" Select " + cColumna + " from perfiles where idPerfil=" + IdPerfil());
+    if (r.empty()) {
+        return;
     }
-    MarcaClaves(oACentros, claves);
+    const std::string claves = ClavesDeLista(r[0][0]);
+    if (!claves.empty()) {
+        MarcaConsultadas(lista, cConsulta + claves + ")");
+    }
+}
+
+void TPerfiles::MarcaConsultadas(TArrayBrowse* lista, const std::string& sql) {
+    std::vector<std::string> claves;
+    for (const Fila& f : Consulta(sql)) {
+        claves.push_back(Cadena::Recorta(f[0].Texto()));
+    }
+    MarcaClaves(lista, claves);
 }
 
 void TPerfiles::validaAdministradorUsuarios() {
@@ -418,38 +406,32 @@ void TPerfiles::validaAdministradorUsuarios() {
 
 void TPerfiles::Permisos() {
     const auto falta = [this](const char* opcion) {
+        ++nSentencias_;
         return !objUsuario->TienePermiso("US", "A", opcion);
     };
-    ++nSentencias_;
     if (falta("A1")) {
         btnNuevo->lEnabled(false);
     }
-    ++nSentencias_;
     if (falta("A2")) {
         btnGuardar->lEnabled(false);
     }
-    ++nSentencias_;
     if (falta("A3")) {
         btnborrar->lEnabled(false);
     }
-    ++nSentencias_;
     if (falta("A4")) {
         for (TControl* c :
              std::initializer_list<TControl*>{oAFunciones, chkFunciones, chkOpciones, oAOpciones}) {
             c->lEnabled(false);
         }
     }
-    ++nSentencias_;
     if (falta("A5")) {
         btnGuardarEmpresas->lEnabled(false);
         chkEmpresas->lEnabled(false);
     }
-    ++nSentencias_;
     if (falta("A6")) {
         btnGuardarNominas->lEnabled(false);
         chkNominas->lEnabled(false);
     }
-    ++nSentencias_;
     if (falta("A7")) {
         btnGuardarCentros->lEnabled(false);
         chkCentros->lEnabled(false);
@@ -507,8 +489,7 @@ void TPerfiles::btnGuardarClick(TControl*) {
             AvisaRechazo("No se guardaron los datos.");
             return;
         }
-        nSentencias_ += 2;
-        objUsuario->Bitacora("A", "A1");
+        AnotaEnBitacora("A1");
     } else {
         if (!Ejecuta(" Update perfiles set  descripcion=" + Sql::Texto(descripcion) + "," +
                      " sistema=" + Sql::Texto(claveSistema()) + "," +
@@ -517,8 +498,7 @@ void TPerfiles::btnGuardarClick(TControl*) {
             AvisaRechazo("No se guardaron los datos.");
             return;
         }
-        nSentencias_ += 2;
-        objUsuario->Bitacora("A", "A2");
+        AnotaEnBitacora("A2");
     }
     CargaPerfiles();
     // Either move fires the change event, which loads the row.
@@ -561,8 +541,7 @@ void TPerfiles::btnBorrarClick(TControl*) {
     CargaPerfiles();
     Limpiar();
     MsgInfo("Datos Borrados");
-    nSentencias_ += 2;
-    objUsuario->Bitacora("A", "A3");
+    AnotaEnBitacora("A3");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -587,65 +566,50 @@ void TPerfiles::Acceso_cen(TControl*, int, int, int) {
 }
 
 void TPerfiles::chkEmpresasChange(TControl*) {
-    if (!HayPerfil()) {
-        chkEmpresas->lChecked(false);
-        return;
-    }
-    MarcaTodas(arrayEmpresas, chkEmpresas->lChecked());
+    MarcaTodasDelPerfil(chkEmpresas, arrayEmpresas);
 }
 
 void TPerfiles::chkNominasChange(TControl*) {
-    if (!HayPerfil()) {
-        chkNominas->lChecked(false);
-        return;
-    }
-    MarcaTodas(oANominas, chkNominas->lChecked());
+    MarcaTodasDelPerfil(chkNominas, oANominas);
 }
 
 void TPerfiles::chkCentrosChange(TControl*) {
+    MarcaTodasDelPerfil(chkCentros, oACentros);
+}
+
+void TPerfiles::MarcaTodasDelPerfil(TCheckBox* casilla, TArrayBrowse* lista) {
     if (!HayPerfil()) {
-        chkCentros->lChecked(false);
+        casilla->lChecked(false);
         return;
     }
-    MarcaTodas(oACentros, chkCentros->lChecked());
+    MarcaTodas(lista, casilla->lChecked());
 }
 
 void TPerfiles::btnGuardarEmpresasClick(TControl*) {
-    if (!HayPerfil()) {
-        MsgInfo("Debe seleccionar un perfil.");
-        return;
-    }
-    if (!Ejecuta(" Update perfiles set  empresas=" +
-                 Sql::Texto("{" + ListaMarcadas(arrayEmpresas) + "}") +
-                 " where idperfil=" + IdPerfil())) {
-        AvisaRechazo("No se guardaron los datos.");
-        LimpiaMarcas(arrayEmpresas);
-        LlenarEmpresas();
-        arrayEmpresas->Refresh();
-        return;
-    }
-    MsgInfo("Empresas guardadas.");
-    nSentencias_ += 2;
-    objUsuario->Bitacora("A", "A5");
+    GuardaListaDelPerfil("empresas", arrayEmpresas, &TPerfiles::LlenarEmpresas,
+                         "Empresas guardadas.", "A5");
 }
 
 void TPerfiles::btnGuardarNominasClick(TControl*) {
+    GuardaListaDelPerfil("nomina", oANominas, &TPerfiles::LlenarNominas, "Nominas guardadas.",
+                         "A6");
+}
+
+void TPerfiles::GuardaListaDelPerfil(const std::string& cColumna, TArrayBrowse* lista,
+                                     void (TPerfiles::*llena)(), const std::string& cAviso,
+                                     const char* cOpcion) {
     if (!HayPerfil()) {
         MsgInfo("Debe seleccionar un perfil.");
         return;
     }
-    if (!Ejecuta(
-            " Update perfiles set  nomina=" + Sql::Texto("{" + ListaMarcadas(oANominas) + "}") +
-            " where idperfil=" + IdPerfil())) {
+    if (!Ejecuta(" Update perfiles set  " + cColumna + "=" +
+                 Sql::Texto("{" + ListaMarcadas(lista) + "}") + " where idperfil=" + IdPerfil())) {
         AvisaRechazo("No se guardaron los datos.");
-        LimpiaMarcas(oANominas);
-        LlenarNominas();
-        oANominas->Refresh();
+        ReleeMarcas(lista, llena);
         return;
     }
-    MsgInfo("Nominas guardadas.");
-    nSentencias_ += 2;
-    objUsuario->Bitacora("A", "A6");
+    MsgInfo(cAviso);
+    AnotaEnBitacora(cOpcion);
 }
 
 void TPerfiles::btnGuardarCentrosClick(TControl*) {
@@ -666,14 +630,22 @@ void TPerfiles::btnGuardarCentrosClick(TControl*) {
     });
     if (!guardado) {
         AvisaRechazo("No se guardaron los datos.");
-        LimpiaMarcas(oACentros);
-        LlenarCentros();
-        oACentros->Refresh();
+        ReleeMarcas(oACentros, &TPerfiles::LlenarCentros);
         return;
     }
     MsgInfo("Centros de costos guardados.");
+    AnotaEnBitacora("A7");
+}
+
+void TPerfiles::ReleeMarcas(TArrayBrowse* lista, void (TPerfiles::*llena)()) {
+    LimpiaMarcas(lista);
+    (this->*llena)();
+    lista->Refresh();
+}
+
+void TPerfiles::AnotaEnBitacora(const char* cOpcion) {
     nSentencias_ += 2;
-    objUsuario->Bitacora("A", "A7");
+    objUsuario->Bitacora("A", cOpcion);
 }
 
 // ---------------------------------------------------------------------------------------

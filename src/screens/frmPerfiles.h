@@ -163,6 +163,23 @@ private:
     static void MarcaClaves(TArrayBrowse* lista, const std::vector<std::string>& claves);
     // Clears every mark of a list.
     static void LimpiaMarcas(TArrayBrowse* lista);
+    // Marks the rows of `lista` whose key is the first value, trimmed, of a row of `sql`.
+    void MarcaConsultadas(TArrayBrowse* lista, const std::string& sql);
+    // Marks the keys of the profile's stored list in perfiles column `cColumna` ("{1,2}")
+    // that `cConsulta` followed by those keys and ")" still finds.
+    void MarcaListaGuardada(const std::string& cColumna, const std::string& cConsulta,
+                            TArrayBrowse* lista);
+    // After a refused save: the list's marks read again with `llena`, as stored.
+    void ReleeMarcas(TArrayBrowse* lista, void (TPerfiles::*llena)());
+    // "Marcar Todas" of a tab's list; without a stored profile the box is cleared instead.
+    void MarcaTodasDelPerfil(TCheckBox* casilla, TArrayBrowse* lista);
+    // A tab's "Guardar" for a list stored in perfiles column `cColumna`: says `cAviso` and
+    // writes audit row `cOpcion` once stored.
+    void GuardaListaDelPerfil(const std::string& cColumna, TArrayBrowse* lista,
+                              void (TPerfiles::*llena)(), const std::string& cAviso,
+                              const char* cOpcion);
+    // The audit row of one of this screen's actions (its two statements counted).
+    void AnotaEnBitacora(const char* cOpcion);
     // Toggles the mark of the list's current row.
     static void CambiaMarca(TArrayBrowse* lista);
     // Sets the mark of every row the list shows, then back to its top.
