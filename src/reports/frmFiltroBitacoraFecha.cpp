@@ -10,15 +10,11 @@ void TFiltroBitacoraFecha::CreateForm() {
     optempresa = Opcion(oGroupBox3, "Por Empresa", 148, 16, 90, 18);
     arrayEmpresas = Lista(oGroupBox3, 8, 44, 462, 194, "Empresa", 99, "Nombre", 323);
 
-    oGroupBox2 = Grupo(this, "Fechas de Inicio", 8, 244, 474, 38);
-    oLabel2 = Etiqueta(oGroupBox2, "De", 117, 15, 15, 14);
-    dtpDe = Fecha(oGroupBox2, 140, 12, 90, 20);
-    oLabel1 = Etiqueta(oGroupBox2, "A", 244, 15, 8, 14);
-    dtpA = Fecha(oGroupBox2, 260, 12, 90, 20);
+    Fechas("Fechas de Inicio", 8, 244, 474, 38, 117, 140, 244, 260, 12);
 }
 
 void TFiltroBitacoraFecha::FormInitialize(TControl* oSender) {
-    TFiltroReporte::FormInitialize(oSender);
+    TFiltroFechas::FormInitialize(oSender);
     CargaEmpresas();
 }
 

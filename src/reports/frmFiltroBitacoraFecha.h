@@ -1,21 +1,16 @@
 #pragma once
 
-#include "FiltroReporte.h"
+#include "FiltroFechas.h"
 
 // "Bitacora por Fecha": the audit log of one company (or all) between two dates.
-class TFiltroBitacoraFecha : public TFiltroReporte {
+class TFiltroBitacoraFecha : public TFiltroFechas {
 public:
-    using TFiltroReporte::TFiltroReporte;
+    using TFiltroFechas::TFiltroFechas;
 
     TGroupBox* oGroupBox3 = nullptr;
     TRadio* optTodos = nullptr;
     TRadio* optempresa = nullptr;
     TArrayBrowse* arrayEmpresas = nullptr;
-    TGroupBox* oGroupBox2 = nullptr;
-    TLabel* oLabel2 = nullptr;
-    TDatePicker* dtpDe = nullptr;
-    TLabel* oLabel1 = nullptr;
-    TDatePicker* dtpA = nullptr;
 
     void CreateForm() override;
     void btnGenerarClick(TControl* oSender) override;

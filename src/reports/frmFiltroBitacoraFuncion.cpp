@@ -25,11 +25,7 @@ void TFiltroBitacoraFuncion::CreateForm() {
     optempresa = Opcion(oGroupBox3, "Por Empresa", 96, 24, 90, 18);
     arrayEmpresas = Lista(oGroupBox3, 8, 52, 462, 250, "Empresa", 72, "Nombre", 333);
 
-    oGroupBox2 = Grupo(this, "Fechas de Inicio", 4, 308, 474, 46);
-    oLabel2 = Etiqueta(oGroupBox2, "De", 97, 19, 15, 14);
-    dtpDe = Fecha(oGroupBox2, 120, 16, 90, 20);
-    oLabel1 = Etiqueta(oGroupBox2, "A", 260, 19, 8, 14);
-    dtpA = Fecha(oGroupBox2, 288, 16, 90, 20);
+    Fechas("Fechas de Inicio", 4, 308, 474, 46, 97, 120, 260, 288, 16);
 
     oGroupBox5 = Grupo(this, "Sistema", 8, 356, 230, 106);
     optTodosS = Opcion(oGroupBox5, "Todos", 48, 20, 90, 18, true);
@@ -46,7 +42,7 @@ void TFiltroBitacoraFuncion::CreateForm() {
 }
 
 void TFiltroBitacoraFuncion::FormInitialize(TControl* oSender) {
-    TFiltroReporte::FormInitialize(oSender);
+    TFiltroFechas::FormInitialize(oSender);
     CargaEmpresas();
     CargaSistemas();
     CargaFuncion();

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "FiltroReporte.h"
+#include "FiltroFechas.h"
 #include "TComboBox.h"
 
 // "Bitacora por Función": the audit log of one function (or all) of one system (or all), of
 // one company (or all), between two dates.
-class TFiltroBitacoraFuncion : public TFiltroReporte {
+class TFiltroBitacoraFuncion : public TFiltroFechas {
 public:
-    using TFiltroReporte::TFiltroReporte;
+    using TFiltroFechas::TFiltroFechas;
 
     TGroupBox* oGroupBox3 = nullptr;
     TRadio* optTodos = nullptr;
     TRadio* optempresa = nullptr;
     TArrayBrowse* arrayEmpresas = nullptr;
-    TGroupBox* oGroupBox2 = nullptr;
-    TLabel* oLabel2 = nullptr;
-    TDatePicker* dtpDe = nullptr;
-    TLabel* oLabel1 = nullptr;
-    TDatePicker* dtpA = nullptr;
     TGroupBox* oGroupBox5 = nullptr;
     TRadio* optTodosS = nullptr;
     TRadio* optSistema = nullptr;

@@ -15,15 +15,11 @@ void TFiltroBitacoraUsuario::CreateForm() {
     optSistema = Opcion(oGroupBox4, "Por Sistema", 96, 16, 90, 18);
     arraySistema = Lista(oGroupBox4, 12, 36, 458, 102, "Sistema", 109, "Nombre", 300);
 
-    oGroupBox2 = Grupo(this, "Fechas de Inicio", 8, 436, 474, 38);
-    oLabel2 = Etiqueta(oGroupBox2, "De", 117, 15, 15, 14);
-    dtpDe = Fecha(oGroupBox2, 140, 12, 90, 20);
-    oLabel1 = Etiqueta(oGroupBox2, "A", 244, 15, 8, 14);
-    dtpA = Fecha(oGroupBox2, 260, 12, 90, 20);
+    Fechas("Fechas de Inicio", 8, 436, 474, 38, 117, 140, 244, 260, 12);
 }
 
 void TFiltroBitacoraUsuario::FormInitialize(TControl* oSender) {
-    TFiltroReporte::FormInitialize(oSender);
+    TFiltroFechas::FormInitialize(oSender);
     CargaUsuarios();
     CargaSistemas();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "FiltroReporte.h"
+#include "FiltroFechas.h"
 
 // "Bitacora por Usuario": the audit log of one user (or all) in one system (or all) between
 // two dates.
-class TFiltroBitacoraUsuario : public TFiltroReporte {
+class TFiltroBitacoraUsuario : public TFiltroFechas {
 public:
-    using TFiltroReporte::TFiltroReporte;
+    using TFiltroFechas::TFiltroFechas;
 
     TGroupBox* oGroupBox3 = nullptr;
     TRadio* optTodos = nullptr;
@@ -16,11 +16,6 @@ public:
     TRadio* optTodosS = nullptr;
     TRadio* optSistema = nullptr;
     TArrayBrowse* arraySistema = nullptr;
-    TGroupBox* oGroupBox2 = nullptr;
-    TLabel* oLabel2 = nullptr;
-    TDatePicker* dtpDe = nullptr;
-    TLabel* oLabel1 = nullptr;
-    TDatePicker* dtpA = nullptr;
 
     void CreateForm() override;
     void btnGenerarClick(TControl* oSender) override;

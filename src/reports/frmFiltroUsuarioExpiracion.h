@@ -1,17 +1,11 @@
 #pragma once
 
-#include "FiltroReporte.h"
+#include "FiltroFechas.h"
 
 // "Usuario Expiración": the users whose passwords expire between two dates.
-class TFiltroUsuarioExpiracion : public TFiltroReporte {
+class TFiltroUsuarioExpiracion : public TFiltroFechas {
 public:
-    using TFiltroReporte::TFiltroReporte;
-
-    TGroupBox* oGroupBox2 = nullptr;
-    TLabel* oLabel2 = nullptr;
-    TDatePicker* dtpDe = nullptr;
-    TLabel* oLabel1 = nullptr;
-    TDatePicker* dtpA = nullptr;
+    using TFiltroFechas::TFiltroFechas;
 
     void CreateForm() override;
     void btnGenerarClick(TControl* oSender) override;
