@@ -1,8 +1,8 @@
 #include "PantallaPrincipal.h"
 
-#include "AbreReporte.h"
 #include "Ayuda.h"
 #include "DialogosSistema.h"
+#include "Reportes.h"
 #include "TApplication.h"
 #include "TIni.h"
 #include "frmConfiguracion.h"
@@ -71,17 +71,6 @@ const TPantallaPrincipal::Medidas& TPantallaPrincipal::MedidasPerfiles() {
     return m;
 }
 
-const std::array<const char*, 7>& TPantallaPrincipal::Reportes() {
-    static const std::array<const char*, 7> reportes{"Bitacora por Fecha",
-                                                     "Bitacora por Función",
-                                                     "Bitacora por Usuario",
-                                                     "Usuario Expiración",
-                                                     "Permisos por Usuario",
-                                                     "Historico de Usuario",
-                                                     "Funciones/Opciones por Sistema"};
-    return reportes;
-}
-
 void TPantallaPrincipal::CreaMarco(const Medidas& m) {
     oExplorerBar1 = Coloca(new TExplorerBar(this), m.explorerBar);
     oExplorerBar1->AddItem("Opciones");
@@ -104,7 +93,7 @@ void TPantallaPrincipal::CreaMarco(const Medidas& m) {
     oPanel1 = Coloca(new TPanel(oExplorerBar1), m.oPanel1);
     oPanel1->Create();
     treeReportes = Coloca(new TTreeView(oPanel1), m.treeReportes);
-    for (const char* reporte : Reportes()) {
+    for (const std::string& reporte : Reportes::Nombres()) {
         treeReportes->AddItem(reporte);
     }
     treeReportes->Create();
@@ -192,7 +181,7 @@ void TPantallaPrincipal::btnReporteClick(TControl*) {
     if (item == nullptr) {
         return;
     }
-    AbreFiltroReporte(item->cText());
+    Reportes::AbreFiltroReporte(item->cText());
 }
 
 void TPantallaPrincipal::btnSaliraClick(TControl*) {

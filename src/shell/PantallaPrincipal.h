@@ -49,9 +49,6 @@ public:
     static const Medidas& MedidasUsuarios();
     static const Medidas& MedidasPerfiles();
 
-    // The report list, in order.
-    static const std::array<const char*, 7>& Reportes();
-
     TExplorerBar* oExplorerBar1 = nullptr;
     TPanel* Opciones = nullptr;
     TBtnBmp* btnUsuarios = nullptr;

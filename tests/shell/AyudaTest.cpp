@@ -1,8 +1,8 @@
 #include "Ayuda.h"
 
 #include "DialogosSistema.h"
-#include "PantallaPrincipal.h"
 #include "PruebaFormas.h"
+#include "Reportes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -96,7 +96,7 @@ TEST_F(Manual, SinProgramaSeMuestraEnLaVentanaDeAyudaYCubreCadaPantalla) {
           "config.ini", "Error.log"}) {
         EXPECT_TRUE(hayTitulo(pantalla)) << pantalla;
     }
-    for (const char* reporte : TPantallaPrincipal::Reportes()) {
+    for (const std::string& reporte : Reportes::Nombres()) {
         EXPECT_NE(texto.find(reporte), std::string::npos) << reporte;
     }
 
