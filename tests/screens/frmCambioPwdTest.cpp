@@ -1,6 +1,6 @@
 #include "frmCambioPwd.h"
 
-#include "PantallasInicio.h"
+#include "PantallasDemo.h"
 #include "clsUsuario.h"
 #include "frmUsuarios.h"
 
@@ -12,12 +12,9 @@ namespace {
 
 // The password change dialog for the demo administrator (policy: 6 characters, 1 digit,
 // the last 3 passwords may not come back, 90 days of validity).
-class CambioPwd : public PantallasInicio {
+class CambioPwd : public PantallasDemo {
 protected:
-    CambioPwd() {
-        Config("datos", DemoEmpresa::kBase);
-        TIni("config.ini").SetEntry("VARIABLES", "Usuario", "Administrador");
-    }
+    CambioPwd() { TIni("config.ini").SetEntry("VARIABLES", "Usuario", "Administrador"); }
 
     TCambioPwd* Abre() {
         auto* dialogo = TForm::New<TCambioPwd>(Application);
@@ -32,7 +29,7 @@ protected:
         d->txtConfirmar->Value(confirmar);
     }
 
-    static void Cambia(TCambioPwd* d) { d->btnCambiar->OnClick.Dispara(d->btnCambiar); }
+    static void Cambia(TCambioPwd* d) { Pulsa(d->btnCambiar); }
 
     // The account's stored password and the number of its history rows.
     std::string Guardado() {
@@ -176,7 +173,7 @@ TEST_F(CambioPwd, GuardaSinBlancosElPasswordComprobadoConEllosYAbreUsuarios) {
 TEST_F(CambioPwd, SalirNoGuardaNadaNiAbreOtraPantalla) {
     TCambioPwd* d = Abre();
     Llena(d, DemoEmpresa::kClave, "nuevo123", "nuevo123");
-    d->btnSalir->OnClick.Dispara(d->btnSalir);
+    Pulsa(d->btnSalir);
 
     EXPECT_TRUE(d->lClosed());
     EXPECT_EQ(Guardado(), clsUsuario().EncriptaPWD(DemoEmpresa::kClave));

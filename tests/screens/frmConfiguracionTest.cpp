@@ -1,6 +1,6 @@
 #include "frmConfiguracion.h"
 
-#include "PantallasInicio.h"
+#include "PantallasDemo.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,10 +10,8 @@ namespace {
 
 // The policy screen on the demo company (policy 90, 6, 3, 1, 5), opened as a main screen
 // opens it: with the logged-in user's account object handed over before it is shown.
-class PantallaPolitica : public PantallasInicio {
+class PantallaPolitica : public PantallasDemo {
 protected:
-    PantallaPolitica() { Config("datos", DemoEmpresa::kBase); }
-
     TConfig* Abre(const std::string& usuario = "Administrador") {
         auto* config = TForm::New<TConfig>(Application);
         config->objUsuario = std::make_shared<clsUsuario>();
@@ -36,7 +34,7 @@ protected:
                 config->txtAviso->Value()};
     }
 
-    static void Guarda(TConfig* config) { config->BtnGuardar->OnClick.Dispara(config->BtnGuardar); }
+    static void Guarda(TConfig* config) { Pulsa(config->BtnGuardar); }
 
     // The stored policy rows, each as its five numbers in text.
     std::vector<std::string> Politica() {
@@ -172,7 +170,7 @@ TEST_F(PantallaPolitica, VariasAbiertasGuardanCadaUnaPorSuCuenta) {
 
     Guarda(primera);
     EXPECT_EQ(Politica(), (std::vector<std::string>{"30,6,3,1,5"}));
-    primera->btnSalir->OnClick.Dispara(primera->btnSalir);
+    Pulsa(primera->btnSalir);
     EXPECT_TRUE(primera->lClosed());
     Guarda(segunda);
     EXPECT_EQ(Politica(), (std::vector<std::string>{"45,6,3,1,5"}));
@@ -184,7 +182,7 @@ TEST_F(PantallaPolitica, VariasAbiertasGuardanCadaUnaPorSuCuenta) {
 TEST_F(PantallaPolitica, SalirCierraSinGuardar) {
     TConfig* config = Abre();
     Llena(config, {"30"});
-    config->btnSalir->OnClick.Dispara(config->btnSalir);
+    Pulsa(config->btnSalir);
 
     EXPECT_TRUE(config->lClosed());
     EXPECT_EQ(Politica(), (std::vector<std::string>{"90,6,3,1,5"}));

@@ -4,7 +4,7 @@
 // "Administrador"'s).
 #include "frmPerfiles.h"
 
-#include "PantallasInicio.h"
+#include "PantallasDemo.h"
 #include "frmUsuarios.h"
 
 #include <QApplication>
@@ -17,18 +17,12 @@ namespace {
 
 using Textos = std::vector<std::string>;
 
-class PantallaPerfiles : public PantallasInicio {
+class PantallaPerfiles : public PantallasDemo {
 protected:
-    PantallaPerfiles() { Config("datos", DemoEmpresa::kBase); }
-
     TPerfiles* Abre(const std::string& usuario = DemoEmpresa::kUsuario) {
-        TIni("config.ini").SetEntry("VARIABLES", "Usuario", usuario);
-        auto* p = TForm::New<TPerfiles>(Application);
-        p->Show();
-        return p;
+        return AbreComo<TPerfiles>(usuario);
     }
 
-    static void Pulsa(TBtnBmp* boton) { boton->OnClick.Dispara(boton); }
     static void DobleClic(TArrayBrowse* lista) {
         lista->aCols()[0]->OnDataDblClick.Dispara(lista, 0, 0, 0);
     }

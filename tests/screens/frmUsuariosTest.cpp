@@ -4,25 +4,18 @@
 #include "frmUsuarios.h"
 
 #include "CodificaPwd.h"
-#include "PantallasInicio.h"
+#include "PantallasDemo.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class PantallaUsuarios : public PantallasInicio {
+class PantallaUsuarios : public PantallasDemo {
 protected:
-    PantallaUsuarios() { Config("datos", DemoEmpresa::kBase); }
-
     TUsuarios* Abre(const std::string& usuario = DemoEmpresa::kUsuario) {
-        TIni("config.ini").SetEntry("VARIABLES", "Usuario", usuario);
-        auto* u = TForm::New<TUsuarios>(Application);
-        u->Show();
-        return u;
+        return AbreComo<TUsuarios>(usuario);
     }
-
-    static void Pulsa(TBtnBmp* boton) { boton->OnClick.Dispara(boton); }
 
     static void Llena(TUsuarios* u, const std::string& usuario, const std::string& descripcion,
                       const std::string& pwd, const std::string& confirmacion) {

@@ -1,4 +1,4 @@
-#include "PantallasInicio.h"
+#include "PantallasDemo.h"
 #include "frmCambioPwd.h"
 #include "frmLogin.h"
 #include "frmUsuarios.h"
@@ -10,12 +10,9 @@ namespace {
 
 // The login check on the demo company: its administrator, and a policy that warns 5 days
 // before expiry.
-class ExisteUsuario : public PantallasInicio {
+class ExisteUsuario : public PantallasDemo {
 protected:
-    ExisteUsuario() {
-        Config("datos", DemoEmpresa::kBase);
-        TIni("config.ini").SetEntry("VARIABLES", "Usuario", "Maria");
-    }
+    ExisteUsuario() { TIni("config.ini").SetEntry("VARIABLES", "Usuario", "Maria"); }
 
     // The administrator's password expires `dias` days from now (negative: ago).
     void ExpiraEn(int dias) {
@@ -29,7 +26,7 @@ protected:
         login->Show();
         login->txtUsuario->Value(usuario);
         login->txtPassword->Value(clave);
-        login->btnEntrar->OnClick.Dispara(login->btnEntrar);
+        Pulsa(login->btnEntrar);
         return login;
     }
 

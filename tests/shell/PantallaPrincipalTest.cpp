@@ -1,7 +1,7 @@
 // The frame of the main screens, seen on the users screen over the demo company.
 #include "PantallaPrincipal.h"
 
-#include "PantallasInicio.h"
+#include "PantallasDemo.h"
 #include "frmConfiguracion.h"
 #include "frmPerfiles.h"
 #include "frmUsuarios.h"
@@ -11,18 +11,12 @@
 
 namespace {
 
-class MarcoPrincipal : public PantallasInicio {
+class MarcoPrincipal : public PantallasDemo {
 protected:
-    MarcoPrincipal() { Config("datos", DemoEmpresa::kBase); }
-
     TUsuarios* Abre(const std::string& usuario = DemoEmpresa::kUsuario) {
-        TIni("config.ini").SetEntry("VARIABLES", "Usuario", usuario);
-        auto* u = TForm::New<TUsuarios>(Application);
-        u->Show();
-        return u;
+        return AbreComo<TUsuarios>(usuario);
     }
 
-    static void Pulsa(TBtnBmp* boton) { boton->OnClick.Dispara(boton); }
     static void Menu(TPantallaPrincipal* p, const std::string& item) {
         TMenuItem* opcion = p->oMenu->Item(item);
         ASSERT_NE(opcion, nullptr) << item;
