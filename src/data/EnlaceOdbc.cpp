@@ -4,6 +4,7 @@
 #include "Campo.h"
 #include "ErrorBD.h"
 #include "Fecha.h"
+#include "SinComprobarVptr.h"
 #include "Sql.h"
 
 #include <cstdlib>
@@ -11,12 +12,6 @@
 #include <soci/odbc/soci-odbc.h>
 #include <soci/soci.h>
 #include <vector>
-
-#if defined(__GNUC__) || defined(__clang__)
-#define SIN_COMPROBAR_VPTR __attribute__((no_sanitize("vptr")))
-#else
-#define SIN_COMPROBAR_VPTR
-#endif
 
 namespace {
 

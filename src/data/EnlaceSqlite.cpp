@@ -4,6 +4,7 @@
 #include "Campo.h"
 #include "ErrorBD.h"
 #include "Fecha.h"
+#include "SinComprobarVptr.h"
 #include "Sql.h"
 #include "TraductorSql.h"
 
@@ -22,12 +23,6 @@
 // must not be included.
 using namespace sqlite_api;
 namespace fs = std::filesystem;
-
-#if defined(__GNUC__) || defined(__clang__)
-#define SIN_COMPROBAR_VPTR __attribute__((no_sanitize("vptr")))
-#else
-#define SIN_COMPROBAR_VPTR
-#endif
 
 namespace {
 
