@@ -13,6 +13,23 @@ TComboBox* Combo(TControl* padre, int l, int t, int w, int h) {
     return combo;
 }
 
+// Offers the first column of every row of `sql`; "NINGUNO" when there is none.
+void LlenaCombo(TComboBox* combo, clsConexion& cnx, const std::string& sql) {
+    RecordSet oRs;
+    oRs.ActiveConnection(cnx.Conexion());
+    oRs.Open(sql);
+    bool alguno = false;
+    while (!oRs.Eof()) {
+        combo->AddItem(oRs.Fields(0).Value.Texto());
+        alguno = true;
+        oRs.MoveNext();
+    }
+    oRs.Close();
+    if (!alguno) {
+        combo->AddItem("NINGUNO");
+    }
+}
+
 } // namespace
 
 void TFiltroBitacoraFuncion::CreateForm() {
@@ -53,36 +70,13 @@ void TFiltroBitacoraFuncion::CargaEmpresas() {
 }
 
 void TFiltroBitacoraFuncion::CargaSistemas() {
-    RecordSet oRs;
-    oRs.ActiveConnection(CNX->Conexion());
-    oRs.Open("Select sistema from sistema");
-    bool alguno = false;
-    while (!oRs.Eof()) {
-        cmbSistema->AddItem(oRs.Fields(0).Value.Texto());
-        alguno = true;
-        oRs.MoveNext();
-    }
-    oRs.Close();
-    if (!alguno) {
-        cmbSistema->AddItem("NINGUNO");
-    }
+    LlenaCombo(cmbSistema, *CNX, "Select sistema from sistema");
 }
 
 void TFiltroBitacoraFuncion::CargaFuncion() {
     cmbFuncion->aItems({});
-    RecordSet oRs;
-    oRs.ActiveConnection(CNX->Conexion());
-    oRs.Open("Select fUNCION from FUNCIONES WHERE SISTEMA=" + Sql::Texto(cmbSistema->cText()));
-    bool alguna = false;
-    while (!oRs.Eof()) {
-        cmbFuncion->AddItem(oRs.Fields(0).Value.Texto());
-        alguna = true;
-        oRs.MoveNext();
-    }
-    oRs.Close();
-    if (!alguna) {
-        cmbFuncion->AddItem("NINGUNO");
-    }
+    LlenaCombo(cmbFuncion, *CNX,
+               "Select fUNCION from FUNCIONES WHERE SISTEMA=" + Sql::Texto(cmbSistema->cText()));
 }
 
 void TFiltroBitacoraFuncion::cmbSistemaChange(TControl*) {
