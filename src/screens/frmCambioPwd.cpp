@@ -2,6 +2,7 @@
 
 #include "Cadena.h"
 #include "Mensajes.h"
+#include "PoliticaPwd.h"
 #include "TApplication.h"
 #include "TIni.h"
 #include "frmUsuarios.h"
@@ -154,19 +155,7 @@ void TCambioPwd::btnCambiarClick(TControl*) {
 
 bool TCambioPwd::ValidaPassworD() {
     objUsuario->SetPwd(txtNuevo->Value());
-    if (!objUsuario->ValidaLongPWD()) {
-        MsgInfo("La longitud del password no es correcta.");
-        return false;
-    }
-    if (objUsuario->ValidaRotacionPWD()) {
-        MsgInfo("Ese password fue utilizado recientemente.");
-        return false;
-    }
-    if (!objUsuario->ValidaNumPWD()) {
-        MsgInfo("El password no trae la cantidad de numeros requeridos.");
-        return false;
-    }
-    return true;
+    return PoliticaPwd::Cumple(*objUsuario);
 }
 
 bool TCambioPwd::ConfirmaPassword() {

@@ -3,6 +3,7 @@
 #include "Cadena.h"
 #include "Fecha.h"
 #include "Mensajes.h"
+#include "PoliticaPwd.h"
 #include "RecordSet.h"
 #include "Sql.h"
 #include "TBrwRecSel.h"
@@ -394,19 +395,7 @@ bool TUsuarios::ValidaPassword() {
     // The account on screen: its own history is what the reuse check reads.
     objEditado->SetUsuario(txtUsuario->Value());
     objEditado->SetPwd(txtPassword->Value());
-    if (!objEditado->ValidaLongPWD()) {
-        MsgInfo("La longitud del password no es correcta.");
-        return false;
-    }
-    if (objEditado->ValidaRotacionPWD()) {
-        MsgInfo("Ese password fue utilizado recientemente.");
-        return false;
-    }
-    if (!objEditado->ValidaNumPWD()) {
-        MsgInfo("El password no trae la cantidad de numeros requeridos.");
-        return false;
-    }
-    return true;
+    return PoliticaPwd::Cumple(*objEditado);
 }
 
 void TUsuarios::txtPasswordExit(TControl*) {

@@ -1,0 +1,20 @@
+#include "PoliticaPwd.h"
+
+#include "Mensajes.h"
+#include "clsUsuario.h"
+
+bool PoliticaPwd::Cumple(clsUsuario& cuenta) {
+    if (!cuenta.ValidaLongPWD()) {
+        MsgInfo("La longitud del password no es correcta.");
+        return false;
+    }
+    if (cuenta.ValidaRotacionPWD()) {
+        MsgInfo("Ese password fue utilizado recientemente.");
+        return false;
+    }
+    if (!cuenta.ValidaNumPWD()) {
+        MsgInfo("El password no trae la cantidad de numeros requeridos.");
+        return false;
+    }
+    return true;
+}
