@@ -63,10 +63,7 @@ captura "5-politica-de-passwords"
 clic_en "$politica" 181 197
 
 # Ayuda / Manual: no desktop program for the file here, so the help window shows it.
-clic_en "$usuarios" 77 8
-sleep 0.3
-xdotool key Down Return
-ayuda="$(espera_ventana "^Manual de Rizeveriroredo$")"
+ayuda="$(elige_menu "$usuarios" 77 8 1 "^Manual de Rizeveriroredo$")"
 sleep 0.3
 captura "6-manual"
 clic_en "$ayuda" 714 581

@@ -85,6 +85,28 @@ alto_menu() {
   echo $((HEIGHT - $2))
 }
 
+# Opens the menu at client point ($2, $3) of window $1, moves $4 items down and chooses that
+# item, until a window titled $5 is visible (a menu opened while the machine is busy may not
+# have taken the keyboard yet, so the choice is tried again). Prints the new window's id.
+elige_menu() {
+  local ventana="$1" x="$2" y="$3" abajo="$4" titulo="$5" id intento
+  for intento in 1 2 3; do
+    clic_en "$ventana" "$x" "$y"
+    sleep $((intento))
+    for _ in $(seq 1 "$abajo"); do
+      xdotool key Down
+    done
+    xdotool key Return
+    id="$(timeout 5 xdotool search --sync --onlyvisible --name "$titulo" 2>/dev/null | head -n1 || true)"
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    xdotool key Escape
+  done
+  falla "el menú no abrió la ventana «$titulo»"
+}
+
 # Waits for the login screen, types user $1 and password $2 and presses "Entrar". With $3,
 # a screenshot of that name is taken before pressing it.
 entra_como() {
