@@ -6,7 +6,7 @@ set -euo pipefail
 PAQUETES=(
   cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev
-  qt6-base-dev libqt6svg6-dev qt6-svg-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libsoci-dev libboost-dev
   unixodbc unixodbc-dev tdsodbc libsqliteodbc
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
