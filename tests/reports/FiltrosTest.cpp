@@ -141,8 +141,8 @@ TEST_P(CadaFiltro, GenerarDeInmediatoEsTodoYHoy) {
     Genera(dialogo);
     EXPECT_EQ(Visores().size(), 2u);
     dialogo->btnsalir->OnClick.Dispara(dialogo->btnsalir);
-    Procesa();
     EXPECT_TRUE(dialogo->lClosed());
+    Procesa(); // the closed dialog is destroyed here
     EXPECT_EQ(Visores().size(), 2u);
     EXPECT_TRUE(avisos.Mensajes().empty());
 }
