@@ -2,6 +2,7 @@
 
 #include "Alineacion.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 TLabel::TLabel(TControl* oParent) : TControl(oParent), etiqueta_(new QLabel(ClientePadre())) {
@@ -14,8 +15,24 @@ std::string TLabel::cText() const {
     return etiqueta_->text().toStdString();
 }
 
+void TLabel::Create() {
+    AjustaAncho();
+    TControl::Create();
+}
+
 void TLabel::cText(const std::string& texto) {
     etiqueta_->setText(QString::fromStdString(texto));
+    AjustaAncho();
+}
+
+void TLabel::AjustaAncho() {
+    if (etiqueta_->wordWrap() || nAlignment_ != 0) {
+        return;
+    }
+    const int necesario = etiqueta_->fontMetrics().horizontalAdvance(etiqueta_->text()) + 2;
+    if (necesario > nWidth()) {
+        TControl::SetBounds(nLeft(), nTop(), necesario, nHeight());
+    }
 }
 
 void TLabel::nAlignment(int valor) {

@@ -11,6 +11,8 @@ class TLabel : public TControl {
 public:
     explicit TLabel(TControl* oParent);
 
+    void Create() override;
+
     std::string cText() const;
     void cText(const std::string& texto);
     // 0 left, 2 right, 6 centre.
@@ -20,6 +22,10 @@ public:
     void lMultiline(bool valor);
 
 private:
+    // The layouts were measured with a narrower face than the ones this platform has: a
+    // one-line, left-aligned label grows to the right rather than cut its text off.
+    void AjustaAncho();
+
     QLabel* etiqueta_;
     int nAlignment_ = 0;
 };

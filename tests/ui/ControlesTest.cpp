@@ -199,3 +199,23 @@ TEST_F(Controles, ColoresYFuentesDeWindows) {
     EXPECT_FALSE(lbl->lParentFont());
     EXPECT_TRUE(lbl->oFont().lBold());
 }
+
+TEST_F(Controles, LaEtiquetaDeUnaLineaCreceEnLugarDeCortarSuTexto) {
+    const std::string texto = "Numeros Requeridos de la politica";
+    struct Caso {
+        int nAlignment;
+        bool lMultiline;
+        bool crece;
+    };
+    for (const Caso caso : {Caso{0, false, true}, Caso{6, false, false}, Caso{2, false, false},
+                            Caso{0, true, false}}) {
+        auto* lbl = new TLabel(forma);
+        lbl->SetBounds(10, 10, 40, 14);
+        lbl->nAlignment(caso.nAlignment);
+        lbl->lMultiline(caso.lMultiline);
+        lbl->cText(texto);
+        lbl->Create();
+        EXPECT_EQ(lbl->nWidth() > 40, caso.crece) << caso.nAlignment << " " << caso.lMultiline;
+        EXPECT_EQ(lbl->nLeft(), 10);
+    }
+}
