@@ -19,6 +19,8 @@ TTreeView::~TTreeView() = default;
 
 TTreeItem* TTreeView::AddItem(const std::string& texto) {
     auto* item = new QTreeWidgetItem(arbol_, QStringList{QString::fromStdString(texto)});
+    // The list is narrow: a name cut off at its edge is read whole in the tool tip.
+    item->setToolTip(0, item->text(0));
     items_.push_back(std::make_unique<TTreeItem>(item));
     return items_.back().get();
 }
