@@ -9,6 +9,9 @@
 // mark, and Windows-1252 bytes (turned into UTF-8).
 class TIni {
 public:
+    // The program's settings file, in the working folder.
+    static constexpr const char* kConfig = ".\\config.ini";
+
     // `ruta` may use "\" as the folder separator (".\config.ini").
     explicit TIni(std::string ruta);
 

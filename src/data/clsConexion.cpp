@@ -7,14 +7,12 @@
 
 namespace {
 
-const char* const kIni = "./config.ini";
-
 struct Ajustes {
     std::string servidor, base, id, pwd, autowin;
 };
 
 Ajustes Lee() {
-    const TIni ini(kIni);
+    const TIni ini(TIni::kConfig);
     return {ini.GetEntry("CONFIG", "SERVER", ""), ini.GetEntry("CONFIG", "BD", ""),
             ini.GetEntry("CONFIG", "ID", ""), ini.GetEntry("CONFIG", "PWD", ""),
             ini.GetEntry("CONFIG", "AUTOWIN", "")};

@@ -20,7 +20,7 @@ void TCrystalPreview::Crea() {
 
 void TCrystalPreview::Conecta() {
     nTables = oDb->Tables();
-    const TIni ini(".\\config.ini");
+    const TIni ini(TIni::kConfig);
     const std::string servidor = ini.GetEntry("CONFIG", "SERVER", "");
     const std::string base = ini.GetEntry("CONFIG", "BD", "");
     const std::string id = ini.GetEntry("CONFIG", "ID", "");

@@ -20,7 +20,7 @@ namespace {
 
 // The connection settings of config.ini, for tables nobody logged on.
 ParametrosBD DeConfig() {
-    const TIni ini(".\\config.ini");
+    const TIni ini(TIni::kConfig);
     ParametrosBD p;
     p.servidor = ini.GetEntry("CONFIG", "SERVER", "");
     p.base = ini.GetEntry("CONFIG", "BD", "");

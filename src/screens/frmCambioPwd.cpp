@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const kConfig = ".\\config.ini";
-
 TFont Fuente10() {
     return TFont::Create("MS Sans Serif", 10, 0, 400);
 }
@@ -116,7 +114,7 @@ void TCambioPwd::CreateForm() {
 
 void TCambioPwd::FormInitialize(TControl*) {
     objUsuario = std::make_unique<clsUsuario>();
-    const std::string usuario = TIni(kConfig).GetEntry("VARIABLES", "Usuario", "");
+    const std::string usuario = TIni(TIni::kConfig).GetEntry("VARIABLES", "Usuario", "");
     lblUsuario->cText(usuario);
     objUsuario->SetUsuario(Cadena::Recorta(usuario));
 }

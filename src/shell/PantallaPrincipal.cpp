@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const kConfig = ".\\config.ini";
-
 template <class Control> Control* Coloca(Control* control, const TPantallaPrincipal::Caja& c) {
     control->SetBounds(c[0], c[1], c[2], c[3]);
     return control;
@@ -125,7 +123,7 @@ void TPantallaPrincipal::IniciaMarco() {
 }
 
 std::string TPantallaPrincipal::UsuarioRegistrado() {
-    return TIni(kConfig).GetEntry("Variables", "Usuario", "");
+    return TIni(TIni::kConfig).GetEntry("Variables", "Usuario", "");
 }
 
 void TPantallaPrincipal::cargaMenu() {

@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const kConfig = ".\\config.ini";
-
 TBtnBmp* BotonInferior(TControl* padre, int left, const std::string& texto,
                        const std::string& bitmap) {
     auto* boton = new TBtnBmp(padre);
@@ -82,11 +80,12 @@ void TAConfig::CreateForm() {
 void TAConfig::FormInitialize(TControl*) {
     nTop(250);
     nLeft(300);
-    chkAutentificacion->lChecked(TIni(kConfig).GetEntry("CONFIG", "AUTOWIN", "") == ".T.");
+    chkAutentificacion->lChecked(TIni(TIni::kConfig).GetEntry("CONFIG", "AUTOWIN", "") == ".T.");
 }
 
 void TAConfig::chkAutentificacionClick(TControl*) {
-    TIni(kConfig).SetEntry("CONFIG", "AUTOWIN", chkAutentificacion->lChecked() ? ".T." : ".F.");
+    TIni(TIni::kConfig)
+        .SetEntry("CONFIG", "AUTOWIN", chkAutentificacion->lChecked() ? ".T." : ".F.");
 }
 
 void TAConfig::btnCargarClick(TControl*) {
@@ -94,7 +93,7 @@ void TAConfig::btnCargarClick(TControl*) {
         MsgInfo("Debe indicar un servidor.");
         return;
     }
-    TIni(kConfig).SetEntry("CONFIG", "SERVER", txtServidor->Value());
+    TIni(TIni::kConfig).SetEntry("CONFIG", "SERVER", txtServidor->Value());
     Carga();
 }
 
@@ -138,7 +137,7 @@ void TAConfig::btnEmpresaClick(TControl*) {
     if (arrayEmpresas->nArrayAt() == 0) {
         return;
     }
-    TIni(kConfig).SetEntry("CONFIG", "BD", arrayEmpresas->GetValue(1).Texto());
+    TIni(TIni::kConfig).SetEntry("CONFIG", "BD", arrayEmpresas->GetValue(1).Texto());
     TForm::New<TLogin>(Application)->Show();
     Close();
 }

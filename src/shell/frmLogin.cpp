@@ -10,8 +10,6 @@
 
 namespace {
 
-const char* const kConfig = ".\\config.ini";
-
 TEdit* CajaDeAcceso(TControl* padre, int left, int top, const TFont& fuente) {
     auto* caja = new TEdit(padre);
     caja->SetBounds(left, top, 158, 20);
@@ -118,7 +116,7 @@ void TLogin::CreateForm() {
 }
 
 void TLogin::FormInitialize(TControl*) {
-    if (TIni(kConfig).GetEntry("CONFIG", "BD", "") == "master") {
+    if (TIni(TIni::kConfig).GetEntry("CONFIG", "BD", "") == "master") {
         TForm::New<TAConfig>(Application)->Show();
         Close();
         return;
@@ -126,12 +124,12 @@ void TLogin::FormInitialize(TControl*) {
     nLeft(300);
     nTop(200);
     objUsuario = std::make_unique<clsUsuario>();
-    txtUsuario->Value(TIni(kConfig).GetEntry("VARIABLES", "Usuario", ""));
+    txtUsuario->Value(TIni(TIni::kConfig).GetEntry("VARIABLES", "Usuario", ""));
 
     bool usable = false;
     try {
         if (EmpresaResponde()) {
-            lblempresa->cText(TIni(kConfig).GetEntry("CONFIG", "BD", ""));
+            lblempresa->cText(TIni(TIni::kConfig).GetEntry("CONFIG", "BD", ""));
         }
         usable = true;
     } catch (...) {
@@ -178,7 +176,7 @@ void TLogin::ExisteUsuario() {
         return;
     }
     // Every later screen learns from here who logged in, also when the user goes no further.
-    TIni(kConfig).SetEntry("VARIABLES", "Usuario", objUsuario->GetUsuario());
+    TIni(TIni::kConfig).SetEntry("VARIABLES", "Usuario", objUsuario->GetUsuario());
 
     const long dias = objUsuario->Expiracion();
     bool cambiar = false;
@@ -201,7 +199,7 @@ void TLogin::ExisteUsuario() {
 }
 
 void TLogin::btnConfigurarClick(TControl*) {
-    TIni(kConfig).SetEntry("CONFIG", "BD", "master");
+    TIni(TIni::kConfig).SetEntry("CONFIG", "BD", "master");
     TForm::New<TAConfig>(Application)->Show();
     Close();
 }
