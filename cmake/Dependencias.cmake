@@ -11,7 +11,6 @@ find_package(Threads REQUIRED)
 find_path(SOCI_INCLUDE_DIR soci/soci.h REQUIRED)
 find_library(SOCI_CORE_LIBRARY soci_core REQUIRED)
 find_library(SOCI_SQLITE3_LIBRARY soci_sqlite3 REQUIRED)
-find_library(SOCI_ODBC_LIBRARY soci_odbc REQUIRED)
 
 add_library(SOCI::core UNKNOWN IMPORTED)
 set_target_properties(SOCI::core PROPERTIES
@@ -22,10 +21,7 @@ add_library(SOCI::sqlite3 UNKNOWN IMPORTED)
 set_target_properties(SOCI::sqlite3 PROPERTIES
     IMPORTED_LOCATION "${SOCI_SQLITE3_LIBRARY}"
     INTERFACE_LINK_LIBRARIES "SOCI::core;SQLite::SQLite3")
-add_library(SOCI::odbc UNKNOWN IMPORTED)
-set_target_properties(SOCI::odbc PROPERTIES
-    IMPORTED_LOCATION "${SOCI_ODBC_LIBRARY}"
-    INTERFACE_LINK_LIBRARIES "SOCI::core;ODBC::ODBC")
+# SQL Server is reached through the ODBC API itself (see data/EnlaceOdbc.cpp for why).
 
 if(RZ_TESTS)
     find_package(GTest REQUIRED)

@@ -9,6 +9,7 @@ PAQUETES=(
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libsoci-dev libboost-dev
   unixodbc unixodbc-dev tdsodbc libsqliteodbc
+  python3 sqlfluff
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
   fonts-liberation2 fonts-dejavu-core
 )

@@ -14,11 +14,32 @@ void ConexionBD::Open() {
 }
 
 void ConexionBD::Execute(const std::string& sql) {
+    EnElEnlace("Execute", [&](Enlace& e) { e.Ejecuta(sql); });
+}
+
+void ConexionBD::BeginTrans() {
+    EnElEnlace("BeginTrans", [](Enlace& e) { e.Comienza(); });
+}
+
+void ConexionBD::CommitTrans() {
+    EnElEnlace("CommitTrans", [](Enlace& e) { e.Confirma(); });
+}
+
+void ConexionBD::RollbackTrans() noexcept {
+    if (enlace_) {
+        enlace_->Deshace();
+        if (!enlace_->Vigente()) {
+            PoolEnlaces::Descarta(enlace_);
+        }
+    }
+}
+
+void ConexionBD::EnElEnlace(const char* operacion, const std::function<void(Enlace&)>& accion) {
     if (!enlace_) {
-        throw ErrorBD("Execute", "No hay conexión abierta con la base de datos.");
+        throw ErrorBD(operacion, "No hay conexión abierta con la base de datos.");
     }
     try {
-        enlace_->Ejecuta(sql);
+        accion(*enlace_);
     } catch (...) {
         if (!enlace_->Vigente()) {
             PoolEnlaces::Descarta(enlace_);

@@ -3,6 +3,7 @@
 #include "Enlace.h"
 #include "ParametrosBD.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,12 +31,22 @@ public:
     // description) on failure, and when the connection is not open.
     void Execute(const std::string& sql);
     void Close();
+    // A transaction on the physical link, through the engine's own interface. BeginTrans and
+    // CommitTrans throw ErrorBD on failure; RollbackTrans never throws and always leaves the
+    // link in autocommit mode.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans() noexcept;
     bool Abierta() const { return enlace_ != nullptr; }
 
     // The physical link, for the record sets opened on this connection; nullptr while closed.
     std::shared_ptr<Enlace> EnlaceFisico() const { return enlace_; }
 
 private:
+    // Runs `accion` on the open link; a link found broken is given up so the next Open makes
+    // a new one.
+    void EnElEnlace(const char* operacion, const std::function<void(Enlace&)>& accion);
+
     std::string cadena_;
     ParametrosBD parametros_;
     std::shared_ptr<Enlace> enlace_;

@@ -21,4 +21,14 @@ public:
                                              const std::vector<Valor>& parametros) = 0;
     // False once the link is known to be broken, so the pool makes a new one.
     virtual bool Vigente() const { return true; }
+
+    // A transaction through the engine's own interface, never as statement text (a server
+    // refuses a change of its transaction count inside a prepared call). Comienza and
+    // Confirma throw ErrorBD("BeginTrans" / "CommitTrans", ...) on failure; Deshace never
+    // throws, and afterwards the link is back in autocommit mode whatever happened.
+    virtual void Comienza() = 0;
+    virtual void Confirma() = 0;
+    virtual void Deshace() noexcept = 0;
+    // True while a transaction is open on the link.
+    virtual bool EnTransaccion() const = 0;
 };

@@ -1,22 +1,23 @@
 #include "EnlaceOdbc.h"
 
-#include "Cadena.h"
+#include "CadenaOdbc.h"
 #include "Campo.h"
+#include "Cp1252.h"
+#include "CursorMemoria.h"
 #include "ErrorBD.h"
 #include "Fecha.h"
-#include "SinComprobarVptr.h"
-#include "Sql.h"
+#include "Utf16.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <ctime>
-#include <soci/odbc/soci-odbc.h>
-#include <soci/soci.h>
+#ifdef _WIN32
+#include <windows.h> // the ODBC headers rely on its types there
+#endif
+#include <sql.h>
+#include <sqlext.h>
 #include <vector>
 
 namespace {
-
-// Seconds a log-in may take before the driver gives up on a server that does not answer.
-constexpr int kEsperaLogin = 10;
 
 int AdoDeSql(SQLSMALLINT tipo) {
     switch (tipo) {
@@ -68,23 +69,182 @@ bool EsEntero(int ado) {
     return ado == adInteger || ado == adSmallInt || ado == adBigInt || ado == adTinyInt ||
            ado == adUnsignedTinyInt;
 }
-
-// The ODBC handle under a SOCI statement. SOCI's library exports no type information for
-// its backends, so the sanitizer's check of this downcast is left out.
-SIN_COMPROBAR_VPTR SQLHSTMT SentenciaCruda(soci::statement& st) {
-    return static_cast<soci::odbc_statement_backend*>(st.get_backend())->hstmt_;
+bool EsTextoSimple(int ado) {
+    return ado == adChar || ado == adVarChar || ado == adLongVarChar;
 }
 
-// A value as the callers expect it for the column's type, whatever the driver handed over
-// (the SQLite driver, for one, gives decimals and bits as text).
-Valor Convierte(const soci::row& fila, std::size_t i, int ado) {
-    if (fila.get_indicator(i) == soci::i_null) {
-        return Valor();
+// The first diagnostic record of a handle: the SQL state and the driver's message.
+struct Diagnostico {
+    std::string estado;
+    long nativo = 0;
+    std::string mensaje;
+};
+
+Diagnostico Diagnostica(SQLSMALLINT tipoHandle, SQLHANDLE h) {
+    Diagnostico d;
+    SQLCHAR estado[6] = {};
+    SQLINTEGER nativo = 0;
+    SQLCHAR mensaje[SQL_MAX_MESSAGE_LENGTH + 1] = {};
+    SQLSMALLINT largo = 0;
+    for (SQLSMALLINT i = 1;; ++i) {
+        const SQLRETURN rc =
+            SQLGetDiagRec(tipoHandle, h, i, estado, &nativo, mensaje, sizeof mensaje, &largo);
+        if (!SQL_SUCCEEDED(rc)) {
+            break;
+        }
+        // Informational records (a changed database or language) come before the error.
+        if (d.mensaje.empty() || std::string(reinterpret_cast<const char*>(estado)) != "01000") {
+            d.estado = reinterpret_cast<const char*>(estado);
+            d.nativo = nativo;
+            d.mensaje = reinterpret_cast<const char*>(mensaje);
+            if (d.estado != "01000") {
+                break;
+            }
+        }
     }
-    switch (fila.get_properties(i).get_data_type()) {
-    case soci::dt_string:
-    case soci::dt_xml: {
-        std::string s = fila.get<std::string>(i);
+    return d;
+}
+
+// A statement handle that is freed whatever happens.
+class Sentencia {
+public:
+    explicit Sentencia(SQLHDBC hdbc) {
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, hdbc, &h_))) {
+            h_ = SQL_NULL_HSTMT;
+        }
+    }
+    ~Sentencia() {
+        if (h_ != SQL_NULL_HSTMT) {
+            SQLFreeHandle(SQL_HANDLE_STMT, h_);
+        }
+    }
+    Sentencia(const Sentencia&) = delete;
+    Sentencia& operator=(const Sentencia&) = delete;
+    SQLHSTMT h() const { return h_; }
+
+private:
+    SQLHSTMT h_ = SQL_NULL_HSTMT;
+};
+
+SQLCHAR* Texto(const std::string& s) {
+    return reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.c_str()));
+}
+
+// A parameter's value, held where the driver reads it while the statement runs.
+struct Ligado {
+    std::string texto;
+    long long entero = 0;
+    double decimal = 0;
+    SQL_TIMESTAMP_STRUCT fecha{};
+    SQLLEN indicador = 0;
+};
+
+// The column's whole value as the driver hands it over in `tipoC`, read in pieces; false for
+// NULL.
+bool LeeLargo(SQLHSTMT h, SQLUSMALLINT col, SQLSMALLINT tipoC, std::string& valor) {
+    valor.clear();
+    const std::size_t terminador = tipoC == SQL_C_CHAR ? 1 : 0;
+    char trozo[4096];
+    for (;;) {
+        SQLLEN largo = 0;
+        const SQLRETURN rc = SQLGetData(h, col, tipoC, trozo, sizeof trozo, &largo);
+        if (rc == SQL_NO_DATA) {
+            return true;
+        }
+        if (!SQL_SUCCEEDED(rc)) {
+            return true; // nothing more can be read of it
+        }
+        if (largo == SQL_NULL_DATA) {
+            return false;
+        }
+        const std::size_t cabe = sizeof trozo - terminador;
+        const bool cortado = largo == SQL_NO_TOTAL || static_cast<std::size_t>(largo) > cabe;
+        valor.append(trozo, cortado ? cabe : static_cast<std::size_t>(largo));
+        if (!cortado) {
+            return true;
+        }
+    }
+}
+
+} // namespace
+
+class EnlaceOdbc::Datos {
+public:
+    SQLHENV henv = SQL_NULL_HENV;
+    SQLHDBC hdbc = SQL_NULL_HDBC;
+    bool conectado = false;
+    // SQL Server's char and varchar columns hold Windows-1252 bytes; they are read as bytes
+    // and converted here, because the driver's own conversion loses the five codes that the
+    // code page leaves undefined.
+    bool bytesCp1252 = false;
+
+    Datos() = default;
+    Datos(const Datos&) = delete;
+    Datos& operator=(const Datos&) = delete;
+    ~Datos() {
+        if (conectado) {
+            SQLDisconnect(hdbc);
+        }
+        if (hdbc != SQL_NULL_HDBC) {
+            SQLFreeHandle(SQL_HANDLE_DBC, hdbc);
+        }
+        if (henv != SQL_NULL_HENV) {
+            SQLFreeHandle(SQL_HANDLE_ENV, henv);
+        }
+    }
+
+    // Connects through the wide call: the narrow one hands the driver the log-on values in
+    // a code page of its choosing, and accented ones reach the server changed.
+    void Conecta(const std::string& cadena) {
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &henv)) ||
+            !SQL_SUCCEEDED(SQLSetEnvAttr(henv, SQL_ATTR_ODBC_VERSION,
+                                         reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) ||
+            !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, henv, &hdbc))) {
+            throw ErrorBD("Open", "No se pudo preparar el controlador ODBC (unixODBC).");
+        }
+        SQLSetConnectAttr(
+            hdbc, SQL_ATTR_LOGIN_TIMEOUT,
+            reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(CadenaOdbc::kEsperaLogin)), 0);
+        const std::u16string texto = Utf16::DesdeUtf8(cadena);
+        std::vector<SQLWCHAR> ancha(texto.size() + 1, 0);
+        std::copy(texto.begin(), texto.end(), ancha.begin());
+        const SQLRETURN rc = SQLDriverConnectW(hdbc, nullptr, ancha.data(), SQL_NTS, nullptr, 0,
+                                               nullptr, SQL_DRIVER_NOPROMPT);
+        if (!SQL_SUCCEEDED(rc)) {
+            const Diagnostico d = Diagnostica(SQL_HANDLE_DBC, hdbc);
+            throw ErrorBD("Open",
+                          d.mensaje.empty() ? "El controlador ODBC no pudo conectar." : d.mensaje);
+        }
+        conectado = true;
+        SQLCHAR producto[128] = {};
+        SQLSMALLINT largo = 0;
+        SQLGetInfo(hdbc, SQL_DBMS_NAME, producto, sizeof producto, &largo);
+        bytesCp1252 = std::string(reinterpret_cast<const char*>(producto)).find("SQL Server") !=
+                      std::string::npos;
+    }
+
+    // A value of column `col` of the current row, read as its type asks.
+    Valor Lee(SQLHSTMT h, SQLUSMALLINT col, int ado) const {
+        std::string s;
+        if (EsTextoSimple(ado)) {
+            if (!LeeLargo(h, col, bytesCp1252 ? SQL_C_BINARY : SQL_C_CHAR, s)) {
+                return Valor();
+            }
+            return Valor(bytesCp1252 ? Cp1252::AUtf8(s) : s);
+        }
+        if (ado == adDBTimeStamp || ado == adDBDate) {
+            SQL_TIMESTAMP_STRUCT t{};
+            SQLLEN largo = 0;
+            if (!SQL_SUCCEEDED(SQLGetData(h, col, SQL_C_TYPE_TIMESTAMP, &t, sizeof t, &largo)) ||
+                largo == SQL_NULL_DATA) {
+                return Valor();
+            }
+            // The time of day is dropped, as the callers expect of a date-time column.
+            return Valor(Fecha{t.year, t.month, t.day, 0, 0, 0});
+        }
+        if (!LeeLargo(h, col, SQL_C_CHAR, s)) {
+            return Valor();
+        }
         char* fin = nullptr;
         if (EsNumerico(ado)) {
             const double d = std::strtod(s.c_str(), &fin);
@@ -97,96 +257,79 @@ Valor Convierte(const soci::row& fila, std::size_t i, int ado) {
         if (ado == adBoolean) {
             return Valor(s == "1" || s == "true" || s == "TRUE");
         }
-        Fecha f;
-        if ((ado == adDBTimeStamp || ado == adDBDate) && Fecha::DesdeIso(s, f)) {
-            return Valor(f.SoloFecha());
-        }
         return Valor(std::move(s));
     }
-    case soci::dt_integer:
-        if (ado == adBoolean) {
-            return Valor(fila.get<int>(i) != 0);
+
+    SQLRETURN Liga(SQLHSTMT h, SQLUSMALLINT n, const Valor& v, Ligado& l) const {
+        if (v.EsNulo()) {
+            l.indicador = SQL_NULL_DATA;
+            return SQLBindParameter(h, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr,
+                                    0, &l.indicador);
         }
-        return Valor(fila.get<int>(i));
-    case soci::dt_long_long:
-        return Valor(fila.get<long long>(i));
-    case soci::dt_unsigned_long_long:
-        return Valor(static_cast<long long>(fila.get<unsigned long long>(i)));
-    case soci::dt_double:
-        if (EsEntero(ado)) {
-            return Valor(static_cast<long long>(fila.get<double>(i)));
+        if (v.EsLogico() || v.EsEntero()) {
+            l.entero = v.Entero();
+            return SQLBindParameter(h, n, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                                    &l.entero, 0, nullptr);
         }
-        return Valor(fila.get<double>(i));
-    case soci::dt_date: {
-        const std::tm t = fila.get<std::tm>(i);
-        return Valor(Fecha{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, 0, 0, 0});
-    }
-    default:
-        return Valor();
-    }
-}
-
-// The whole result, read at once.
-class CursorMemoria final : public Cursor {
-public:
-    std::vector<Columna> columnas;
-    std::vector<std::vector<Valor>> filas;
-    std::size_t actual = 0;
-
-    bool HayFila() const override { return actual < filas.size(); }
-    bool Siguiente() override {
-        if (actual < filas.size()) {
-            ++actual;
+        if (v.EsDecimal()) {
+            l.decimal = v.Numero();
+            return SQLBindParameter(h, n, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
+                                    &l.decimal, 0, nullptr);
         }
-        return HayFila();
+        if (v.EsFecha()) {
+            const Fecha f = v.ComoFecha();
+            l.fecha = {static_cast<SQLSMALLINT>(f.anio),
+                       static_cast<SQLUSMALLINT>(f.mes),
+                       static_cast<SQLUSMALLINT>(f.dia),
+                       static_cast<SQLUSMALLINT>(f.hora),
+                       static_cast<SQLUSMALLINT>(f.minuto),
+                       static_cast<SQLUSMALLINT>(f.segundo),
+                       0};
+            return SQLBindParameter(h, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP,
+                                    19, 0, &l.fecha, 0, nullptr);
+        }
+        // On SQL Server a text goes as Unicode, which the driver converts without loss.
+        l.texto = v.Texto();
+        l.indicador = static_cast<SQLLEN>(l.texto.size());
+        const SQLULEN tamano = l.texto.empty() ? 1 : l.texto.size();
+        return SQLBindParameter(h, n, SQL_PARAM_INPUT, SQL_C_CHAR,
+                                bytesCp1252 ? SQL_WVARCHAR : SQL_VARCHAR, tamano, 0, Texto(l.texto),
+                                static_cast<SQLLEN>(l.texto.size() + 1), &l.indicador);
     }
-    int Columnas() const override { return static_cast<int>(columnas.size()); }
-    const Columna& DeColumna(int i) const override {
-        return columnas.at(static_cast<std::size_t>(i));
-    }
-    Valor Dato(int i) const override { return filas.at(actual).at(static_cast<std::size_t>(i)); }
-};
-
-} // namespace
-
-class EnlaceOdbc::Datos {
-public:
-    soci::session sesion;
 };
 
 EnlaceOdbc::EnlaceOdbc(const std::string& cadenaOdbc) : d_(std::make_unique<Datos>()) {
-    try {
-        d_->sesion.open(soci::odbc, cadenaOdbc);
-    } catch (const soci::odbc_soci_error& e) {
-        const std::string mensaje = reinterpret_cast<const char*>(e.odbc_error_message());
-        throw ErrorBD("Open", mensaje.empty() ? std::string(e.what()) : mensaje);
-    } catch (const soci::soci_error& e) {
-        throw ErrorBD("Open", e.what());
-    }
+    d_->Conecta(cadenaOdbc);
 }
 
-EnlaceOdbc::~EnlaceOdbc() = default;
-
-namespace {
-
-[[noreturn]] void Falla(const char* operacion, const soci::odbc_soci_error& e, bool& vigente) {
-    const std::string estado = reinterpret_cast<const char*>(e.odbc_error_code());
-    if (estado.rfind("08", 0) == 0) {
-        vigente = false; // the link to the server is gone
-    }
-    const std::string mensaje = reinterpret_cast<const char*>(e.odbc_error_message());
-    throw ErrorBD(operacion, mensaje.empty() ? std::string(e.what()) : mensaje);
+EnlaceOdbc::~EnlaceOdbc() {
+    // A link is never closed inside a transaction that someone forgot.
+    Deshace();
 }
 
-} // namespace
+void EnlaceOdbc::Falla(const char* operacion, short tipoHandle, void* handle) {
+    const Diagnostico d = Diagnostica(tipoHandle, handle);
+    if (d.estado.rfind("08", 0) == 0) {
+        vigente_ = false; // the link to the server is gone
+    }
+    throw ErrorBD(operacion, d.mensaje.empty()
+                                 ? "El controlador ODBC no dio el motivo (estado " + d.estado + ")."
+                                 : d.mensaje);
+}
 
 void EnlaceOdbc::Ejecuta(const std::string& sql) {
-    try {
-        d_->sesion << sql;
-    } catch (const soci::odbc_soci_error& e) {
-        Falla("Execute", e, vigente_);
-    } catch (const soci::soci_error& e) {
-        throw ErrorBD("Execute", e.what());
+    Sentencia st(d_->hdbc);
+    if (st.h() == SQL_NULL_HSTMT) {
+        Falla("Execute", SQL_HANDLE_DBC, d_->hdbc);
+    }
+    // Sent as it stands, as one batch: no statement is prepared on the server.
+    SQLRETURN rc = SQLExecDirect(st.h(), Texto(sql), SQL_NTS);
+    // A batch answers each statement in turn; a refusal of any of them is the batch's.
+    while (rc != SQL_NO_DATA) {
+        if (!SQL_SUCCEEDED(rc) && rc != SQL_NEED_DATA) {
+            Falla("Execute", SQL_HANDLE_STMT, st.h());
+        }
+        rc = SQLMoreResults(st.h());
     }
 }
 
@@ -194,131 +337,92 @@ std::unique_ptr<Cursor> EnlaceOdbc::Consulta(const std::string& sql) {
     return Consulta(sql, {});
 }
 
-namespace {
-
-// A parameter's value, held where the driver reads it while the statement runs.
-struct Ligado {
-    std::string texto;
-    long long entero = 0;
-    double decimal = 0;
-    std::tm fecha{};
-    soci::indicator indicador = soci::i_ok;
-};
-
-void Liga(soci::statement& st, const Valor& v, Ligado& l) {
-    if (v.EsNulo()) {
-        l.indicador = soci::i_null;
-        st.exchange(soci::use(l.texto, l.indicador));
-    } else if (v.EsLogico() || v.EsEntero()) {
-        l.entero = v.Entero();
-        st.exchange(soci::use(l.entero));
-    } else if (v.EsDecimal()) {
-        l.decimal = v.Numero();
-        st.exchange(soci::use(l.decimal));
-    } else if (v.EsFecha()) {
-        const Fecha f = v.ComoFecha();
-        l.fecha.tm_year = f.anio - 1900;
-        l.fecha.tm_mon = f.mes - 1;
-        l.fecha.tm_mday = f.dia;
-        l.fecha.tm_hour = f.hora;
-        l.fecha.tm_min = f.minuto;
-        l.fecha.tm_sec = f.segundo;
-        st.exchange(soci::use(l.fecha));
-    } else {
-        l.texto = v.Texto();
-        st.exchange(soci::use(l.texto));
-    }
-}
-
-} // namespace
-
 std::unique_ptr<Cursor> EnlaceOdbc::Consulta(const std::string& sql,
                                              const std::vector<Valor>& parametros) {
-    auto cursor = std::make_unique<CursorMemoria>();
+    Sentencia st(d_->hdbc);
+    const SQLHSTMT h = st.h();
+    if (h == SQL_NULL_HSTMT) {
+        Falla("Open", SQL_HANDLE_DBC, d_->hdbc);
+    }
     std::vector<Ligado> ligados(parametros.size());
-    try {
-        soci::row fila;
-        soci::statement st(d_->sesion);
-        st.exchange(soci::into(fila));
-        for (std::size_t i = 0; i < parametros.size(); ++i) {
-            Liga(st, parametros[i], ligados[i]);
+    for (std::size_t i = 0; i < parametros.size(); ++i) {
+        if (!SQL_SUCCEEDED(
+                d_->Liga(h, static_cast<SQLUSMALLINT>(i + 1), parametros[i], ligados[i]))) {
+            Falla("Open", SQL_HANDLE_STMT, h);
         }
-        st.alloc();
-        st.prepare(sql);
-        st.define_and_bind();
-        bool hay = st.execute(true);
-        SQLHSTMT h = SentenciaCruda(st);
-        SQLSMALLINT n = 0;
-        SQLNumResultCols(h, &n);
-        for (SQLUSMALLINT i = 1; i <= static_cast<SQLUSMALLINT>(n); ++i) {
-            SQLCHAR nombre[256] = {};
-            SQLSMALLINT largo = 0;
-            SQLSMALLINT tipo = 0;
-            SQLULEN tamano = 0;
-            SQLSMALLINT decimales = 0;
-            SQLSMALLINT nulos = 0;
-            SQLDescribeCol(h, i, nombre, sizeof nombre, &largo, &tipo, &tamano, &decimales, &nulos);
-            cursor->columnas.push_back({reinterpret_cast<const char*>(nombre), AdoDeSql(tipo)});
+    }
+    const SQLRETURN rc = SQLExecDirect(h, Texto(sql), SQL_NTS);
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
+        Falla("Open", SQL_HANDLE_STMT, h);
+    }
+    auto cursor = std::make_unique<CursorMemoria>();
+    SQLSMALLINT n = 0;
+    SQLNumResultCols(h, &n);
+    for (SQLUSMALLINT i = 1; i <= static_cast<SQLUSMALLINT>(n); ++i) {
+        SQLCHAR nombre[256] = {};
+        SQLSMALLINT largo = 0;
+        SQLSMALLINT tipo = 0;
+        SQLULEN tamano = 0;
+        SQLSMALLINT decimales = 0;
+        SQLSMALLINT nulos = 0;
+        SQLDescribeCol(h, i, nombre, sizeof nombre, &largo, &tipo, &tamano, &decimales, &nulos);
+        cursor->columnas.push_back({reinterpret_cast<const char*>(nombre), AdoDeSql(tipo)});
+    }
+    // The whole result is read now, so that the link is free for the next statement.
+    SQLRETURN f = n > 0 ? SQLFetch(h) : SQL_NO_DATA;
+    while (SQL_SUCCEEDED(f)) {
+        std::vector<Valor> valores;
+        valores.reserve(cursor->columnas.size());
+        for (std::size_t i = 0; i < cursor->columnas.size(); ++i) {
+            valores.push_back(
+                d_->Lee(h, static_cast<SQLUSMALLINT>(i + 1), cursor->columnas[i].tipoAdo));
         }
-        while (hay) {
-            std::vector<Valor> valores;
-            valores.reserve(fila.size());
-            for (std::size_t i = 0; i < fila.size(); ++i) {
-                const int ado =
-                    i < cursor->columnas.size() ? cursor->columnas[i].tipoAdo : adVarChar;
-                valores.push_back(Convierte(fila, i, ado));
-            }
-            cursor->filas.push_back(std::move(valores));
-            hay = st.fetch();
-        }
-    } catch (const soci::odbc_soci_error& e) {
-        Falla("Open", e, vigente_);
-    } catch (const soci::soci_error& e) {
-        throw ErrorBD("Open", e.what());
+        cursor->filas.push_back(std::move(valores));
+        f = SQLFetch(h);
+    }
+    if (f != SQL_NO_DATA) {
+        Falla("Open", SQL_HANDLE_STMT, h);
     }
     return cursor;
 }
 
-std::string EnlaceOdbc::Llave(const std::string& valor) {
-    const bool simple = valor.find_first_of(";{}=") == std::string::npos &&
-                        (valor.empty() || (valor.front() != ' ' && valor.back() != ' '));
-    if (simple) {
-        return valor;
+void EnlaceOdbc::Comienza() {
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(d_->hdbc, SQL_ATTR_AUTOCOMMIT,
+                                         reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0))) {
+        const Diagnostico d = Diagnostica(SQL_HANDLE_DBC, d_->hdbc);
+        Deshace();
+        throw ErrorBD("BeginTrans",
+                      d.mensaje.empty() ? "El servidor no inició la transacción." : d.mensaje);
     }
-    return Sql::Delimita(valor, '{', '}');
 }
 
-std::string EnlaceOdbc::Cadena(const ParametrosBD& p) {
-    if (!p.odbc.empty()) {
-        return p.odbc;
+void EnlaceOdbc::Confirma() {
+    if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, d_->hdbc, SQL_COMMIT))) {
+        Falla("CommitTrans", SQL_HANDLE_DBC, d_->hdbc);
     }
-#ifdef _WIN32
-    std::string s = "DRIVER={SQL Server};Server=" + Llave(Cadena::Recorta(p.servidor)) + ";";
-#else
-    // FreeTDS takes the port apart; host\instance it resolves itself.
-    std::string host = Cadena::Recorta(p.servidor);
-    std::string puerto;
-    const auto coma = host.rfind(',');
-    if (coma != std::string::npos) {
-        puerto = Cadena::Recorta(host.substr(coma + 1));
-        host = Cadena::Recorta(host.substr(0, coma));
+    // Committed: back to autocommit (the driver drops the empty transaction it opened next).
+    SQLSetConnectAttr(d_->hdbc, SQL_ATTR_AUTOCOMMIT,
+                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+}
+
+void EnlaceOdbc::Deshace() noexcept {
+    if (d_->hdbc == SQL_NULL_HDBC) {
+        return;
     }
-    std::string s = "DRIVER={FreeTDS};Server=" + Llave(host) + ";";
-    if (!puerto.empty()) {
-        s += "Port=" + Llave(puerto) + ";";
+    // Ending the transaction first: switching autocommit back on would commit it.
+    if (EnTransaccion()) {
+        if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, d_->hdbc, SQL_ROLLBACK))) {
+            vigente_ = false; // a link that cannot roll back is not given out again
+        }
     }
-#endif
-    if (!p.base.empty()) {
-        s += "Database=" + Llave(p.base) + ";";
+    SQLSetConnectAttr(d_->hdbc, SQL_ATTR_AUTOCOMMIT,
+                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+}
+
+bool EnlaceOdbc::EnTransaccion() const {
+    SQLULEN modo = SQL_AUTOCOMMIT_ON;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(d_->hdbc, SQL_ATTR_AUTOCOMMIT, &modo, 0, nullptr))) {
+        return false;
     }
-    if (p.integrada) {
-        s += "Trusted_Connection=Yes;";
-    } else {
-        s += "UID=" + Llave(p.usuario) + ";PWD=" + Llave(p.clave) + ";";
-    }
-#ifndef _WIN32
-    s += "TDS_Version=7.4;ClientCharset=UTF-8;DMConnAttr=SQL_ATTR_LOGIN_TIMEOUT=" +
-         std::to_string(kEsperaLogin) + ";";
-#endif
-    return s;
+    return modo == SQL_AUTOCOMMIT_OFF;
 }

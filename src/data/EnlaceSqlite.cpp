@@ -341,6 +341,55 @@ Clase Clasifica(const char* declarado, int& ancho) {
     return {Lectura::Dinamico, 0};
 }
 
+// Text columns hold at most their declared width, as on SQL Server, so both engines refuse
+// the same values. SQLite itself keeps any length; triggers of this connection alone (kept
+// in memory, the file is not changed) refuse a longer text with SQL Server's own words.
+void ImponeAnchos(sqlite3* db) {
+    std::vector<std::string> tablas;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "select name from main.sqlite_master where type = 'table'", -1, &st,
+                           nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            tablas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+    }
+    sqlite3_finalize(st);
+    for (const std::string& tabla : tablas) {
+        std::string condiciones;
+        const std::string pragma = "pragma main.table_info(" + Sql::Identificador(tabla) + ")";
+        if (sqlite3_prepare_v2(db, pragma.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const std::string columna =
+                    reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                int ancho = 0;
+                const Clase clase =
+                    Clasifica(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), ancho);
+                if (ancho <= 0 ||
+                    (clase.lectura != Lectura::Texto && clase.lectura != Lectura::TextoFijo)) {
+                    continue;
+                }
+                const std::string mensaje = "String or binary data would be truncated in table '" +
+                                            tabla + "', column '" + columna + "' (" +
+                                            std::to_string(ancho) + ").";
+                condiciones += " select raise(abort, " + Sql::Texto(mensaje) +
+                               ") where length(new." + Sql::Identificador(columna) + ") > " +
+                               std::to_string(ancho) + ";";
+            }
+        }
+        sqlite3_finalize(st);
+        if (condiciones.empty()) {
+            continue;
+        }
+        for (const char* cuando : {"insert", "update"}) {
+            const std::string disparador =
+                "create temp trigger if not exists " +
+                Sql::Identificador("rz_ancho_" + tabla + "_" + cuando) + " before " + cuando +
+                " on main." + Sql::Identificador(tabla) + " begin" + condiciones + " end";
+            sqlite3_exec(db, disparador.c_str(), nullptr, nullptr, nullptr);
+        }
+    }
+}
+
 // A query's rows, read straight from the SQLite statement as they come.
 class CursorSqlite final : public Cursor {
 public:
@@ -670,6 +719,7 @@ EnlaceSqlite::EnlaceSqlite(const fs::path& carpeta, const std::string& base)
         if (rc != SQLITE_OK) {
             throw ErrorBD("Open", Mensaje(d_->db, rc, d_->base));
         }
+        ImponeAnchos(d_->db);
     }
 }
 
@@ -677,6 +727,39 @@ EnlaceSqlite::~EnlaceSqlite() = default;
 
 bool EnlaceSqlite::Vigente() const {
     return d_->archivo.empty() || fs::exists(d_->archivo);
+}
+
+void EnlaceSqlite::Comienza() {
+    try {
+        d_->sesion->begin();
+    } catch (const soci::soci_error&) {
+        throw ErrorBD("BeginTrans", Mensaje(d_->db, sqlite3_errcode(d_->db), d_->base));
+    }
+}
+
+void EnlaceSqlite::Confirma() {
+    try {
+        d_->sesion->commit();
+    } catch (const soci::soci_error&) {
+        // A commit that waited in vain for a lock leaves the transaction open.
+        throw ErrorBD("CommitTrans", Mensaje(d_->db, sqlite3_errcode(d_->db), d_->base));
+    }
+}
+
+void EnlaceSqlite::Deshace() noexcept {
+    // SQLite itself ends the transaction after some failures; there is nothing left then.
+    if (!EnTransaccion()) {
+        return;
+    }
+    try {
+        d_->sesion->rollback();
+    } catch (...) {
+        sqlite3_exec(d_->db, "rollback", nullptr, nullptr, nullptr);
+    }
+}
+
+bool EnlaceSqlite::EnTransaccion() const {
+    return sqlite3_get_autocommit(d_->db) == 0;
 }
 
 void EnlaceSqlite::Ejecuta(const std::string& sql) {

@@ -26,6 +26,10 @@ public:
                                      const std::vector<Valor>& parametros) override;
     // False once the database file has gone.
     bool Vigente() const override;
+    void Comienza() override;
+    void Confirma() override;
+    void Deshace() noexcept override;
+    bool EnTransaccion() const override;
 
     // The file extension of a database.
     static const char* Extension();

@@ -1,6 +1,7 @@
 #include "PoolEnlaces.h"
 
 #include "Cadena.h"
+#include "CadenaOdbc.h"
 #include "EnlaceOdbc.h"
 #include "EnlaceSqlite.h"
 
@@ -66,7 +67,7 @@ std::shared_ptr<Enlace> PoolEnlaces::Obtiene(const ParametrosBD& p) {
         base = "master";
     }
     const std::string llave =
-        embebido ? "sqlite\n" + carpeta.string() + "\n" + base : "odbc\n" + EnlaceOdbc::Cadena(p);
+        embebido ? "sqlite\n" + carpeta.string() + "\n" + base : "odbc\n" + CadenaOdbc::De(p);
     Estado& e = Pool();
     if (auto enlace = e.vivos[llave].lock()) {
         if (enlace->Vigente()) {
@@ -79,7 +80,7 @@ std::shared_ptr<Enlace> PoolEnlaces::Obtiene(const ParametrosBD& p) {
     if (embebido) {
         nuevo = std::make_shared<EnlaceSqlite>(carpeta, p.base);
     } else {
-        nuevo = std::make_shared<EnlaceOdbc>(EnlaceOdbc::Cadena(p));
+        nuevo = std::make_shared<EnlaceOdbc>(CadenaOdbc::De(p));
     }
     ++e.abiertos;
     e.vivos[llave] = nuevo;

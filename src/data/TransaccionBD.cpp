@@ -1,19 +1,20 @@
 #include "TransaccionBD.h"
 
 TransaccionBD::TransaccionBD(clsConexion& cnx) : cnx_(cnx) {
-    if (cnx_.Ejecuta("BEGIN TRANSACTION")) {
+    if (cnx_.Comienza()) {
         abierta_ = true;
     } else {
         error_ = cnx_.UltimoError();
         if (error_.empty()) {
             error_ = "No se pudo iniciar la transacción.";
         }
+        cnx_.Deshace(); // whatever the refused beginning left behind
     }
 }
 
 TransaccionBD::~TransaccionBD() {
     if (abierta_) {
-        cnx_.Ejecuta("ROLLBACK TRANSACTION");
+        cnx_.Deshace();
     }
 }
 
@@ -43,11 +44,11 @@ bool TransaccionBD::Termina() {
     }
     abierta_ = false;
     if (error_.empty()) {
-        if (cnx_.Ejecuta("COMMIT TRANSACTION")) {
+        if (cnx_.Confirma()) {
             return true;
         }
         error_ = cnx_.UltimoError();
     }
-    cnx_.Ejecuta("ROLLBACK TRANSACTION");
+    cnx_.Deshace();
     return false;
 }

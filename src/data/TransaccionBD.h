@@ -7,7 +7,10 @@
 // The statements of one action taking effect together or not at all. Made on a connection
 // object that is connected already; the statements run through Ejecuta, and Termina commits
 // them when every one was carried out, or rolls them all back otherwise (also when the object
-// goes away unfinished). After the first refused statement the rest are not sent.
+// goes away unfinished). After the first refused statement the rest are not sent. The
+// transaction is made through the engine's own interface, so a server never sees its
+// beginning or end as a statement; whatever happens, the connection is left with no open
+// transaction and in autocommit mode.
 //
 // The physical link is shared by every connection object of the same database, so nothing
 // else should write on it while a transaction is open: screens open one, run their

@@ -3,6 +3,7 @@
 #include "Avisos.h"
 #include "Cadena.h"
 #include "ErrorBD.h"
+#include "RechazoBD.h"
 #include "TIni.h"
 
 namespace {
@@ -61,10 +62,10 @@ bool clsConexion::Conectar() {
         return true;
     } catch (const ErrorBD& e) {
         operacion = e.Operacion();
-        ultimoError_ = e.Descripcion();
+        ultimoError_ = RechazoBD::Explica(e.Descripcion());
     } catch (const std::exception& e) {
         operacion = "Open";
-        ultimoError_ = e.what();
+        ultimoError_ = RechazoBD::Explica(e.what());
     }
     oOdbc.reset();
     Avisos::Actual().Info(operacion + "\r\n" + ultimoError_, "CONEXION NO REALIZADA.");
@@ -91,17 +92,35 @@ bool clsConexion::Desconectar() {
 }
 
 bool clsConexion::Ejecuta(const std::string& sql) {
+    return Intenta([&](ConexionBD& c) { c.Execute(sql); });
+}
+
+bool clsConexion::Comienza() {
+    return Intenta([](ConexionBD& c) { c.BeginTrans(); });
+}
+
+bool clsConexion::Confirma() {
+    return Intenta([](ConexionBD& c) { c.CommitTrans(); });
+}
+
+void clsConexion::Deshace() {
+    if (oOdbc) {
+        oOdbc->RollbackTrans();
+    }
+}
+
+bool clsConexion::Intenta(const std::function<void(ConexionBD&)>& accion) {
     try {
         if (!oOdbc) {
             throw ErrorBD("Execute", "No hay conexión abierta con la base de datos.");
         }
-        oOdbc->Execute(sql);
+        accion(*oOdbc);
         ultimoError_.clear();
         return true;
     } catch (const ErrorBD& e) {
-        ultimoError_ = e.Descripcion();
+        ultimoError_ = RechazoBD::Explica(e.Descripcion());
     } catch (const std::exception& e) {
-        ultimoError_ = e.what();
+        ultimoError_ = RechazoBD::Explica(e.what());
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "ConexionBD.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,12 @@ public:
     // Runs one statement on the connection as it is (it does not connect by itself). True
     // when the database carried it out; otherwise false, with the reason in UltimoError().
     bool Ejecuta(const std::string& sql);
+    // A transaction on the connection as it is, through the engine's own interface: true
+    // when begun / committed, otherwise false with the reason in UltimoError(). Deshace rolls
+    // back and leaves the connection in autocommit mode, whatever happened before.
+    bool Comienza();
+    bool Confirma();
+    void Deshace();
     // The database's description of the last failure of Ejecuta or Conectar.
     const std::string& UltimoError() const { return ultimoError_; }
 
@@ -37,6 +44,9 @@ public:
     static bool EsLoginSql(const std::string& autowin);
 
 private:
+    // Runs `accion` on the open connection; false, with the reason kept, when it fails.
+    bool Intenta(const std::function<void(ConexionBD&)>& accion);
+
     std::shared_ptr<ConexionBD> oOdbc;
     std::string ultimoError_;
 };

@@ -1,5 +1,6 @@
 #include "frmCambioPwd.h"
 
+#include "AnchosBD.h"
 #include "Cadena.h"
 #include "Mensajes.h"
 #include "PoliticaPwd.h"
@@ -38,6 +39,7 @@ TEdit* CajaPassword(TControl* padre, int top) {
     caja->lPassword(true);
     caja->cPasswordChar("Ï");
     caja->lAutoSelect(true);
+    caja->nMaxLength(AnchosBD::kPassword);
     return caja;
 }
 

@@ -1,5 +1,6 @@
 #include "frmPerfiles.h"
 
+#include "AnchosBD.h"
 #include "Cadena.h"
 #include "Colores.h"
 #include "Mensajes.h"
@@ -137,6 +138,7 @@ void TPerfiles::CreateForm() {
     oLabel8 = Etiqueta(oGroupBox1, 12, 40, 79, 17, "Descripcion :");
     oLabel8->Create();
     txtDescripcion = Pon(new TEdit(oGroupBox1), 92, 40, 274, 22);
+    txtDescripcion->nMaxLength(AnchosBD::kNombrePerfil);
     txtDescripcion->lAutoSelect(true);
     txtDescripcion->Create();
     oLabel10 = Etiqueta(oGroupBox1, 368, 40, 6, 17, "*");

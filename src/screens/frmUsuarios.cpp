@@ -1,5 +1,6 @@
 #include "frmUsuarios.h"
 
+#include "AnchosBD.h"
 #include "Cadena.h"
 #include "Fecha.h"
 #include "Mensajes.h"
@@ -41,6 +42,7 @@ TEdit* CajaPassword(TControl* padre, int top) {
     caja->lPassword(true);
     caja->cPasswordChar("Ï");
     caja->nCharCase(2);
+    caja->nMaxLength(AnchosBD::kPassword);
     return caja;
 }
 
@@ -131,12 +133,14 @@ void TUsuarios::CreateForm() {
 
     oLabel1 = Etiqueta(oGroupBox1, 11, 18, 116, 17, "* Clave de Usuario ");
     txtUsuario = Edicion(oGroupBox1, 148, 16, 298);
+    txtUsuario->nMaxLength(AnchosBD::kUsuario);
     txtUsuario->lEnabled(false);
     txtUsuario->nCharCase(2);
     txtUsuario->Create();
 
     oLabel6 = Etiqueta(oGroupBox1, 11, 46, 73, 17, "Descripción");
     txtDescripcion = Edicion(oGroupBox1, 148, 44, 300);
+    txtDescripcion->nMaxLength(AnchosBD::kNombreUsuario);
     txtDescripcion->Create();
 
     oLabel3 = Etiqueta(oGroupBox1, 11, 73, 69, 17, "* Password");

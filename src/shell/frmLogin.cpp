@@ -1,5 +1,6 @@
 #include "frmLogin.h"
 
+#include "AnchosBD.h"
 #include "Mensajes.h"
 #include "RecordSet.h"
 #include "TApplication.h"
@@ -73,9 +74,11 @@ void TLogin::CreateForm() {
     grpUsuarios->Create();
 
     txtUsuario = CajaDeAcceso(grpUsuarios, 159, 24, TFont::Create("MS Sans Serif", 10));
+    txtUsuario->nMaxLength(AnchosBD::kUsuario);
     txtUsuario->Create();
 
     txtPassword = CajaDeAcceso(grpUsuarios, 160, 52, TFont::Create("Tahoma", 10));
+    txtPassword->nMaxLength(AnchosBD::kPassword);
     txtPassword->lPassword(true);
     txtPassword->cPasswordChar("Ï");
     txtPassword->Create();

@@ -1,8 +1,10 @@
 // The connection class: connection strings from the settings, the message of a failed
 // attempt, statements that report whether they ran, and physical connections reused.
 #include "BaseDePrueba.h"
-#include "EnlaceOdbc.h"
+#include "CadenaOdbc.h"
+#include "ErrorBD.h"
 #include "ParametrosBD.h"
+#include "RechazoBD.h"
 
 TEST(clsConexion, AutowinEligeLaCadenaDeConexion) {
     const std::string sqlLogin = "provider=SQLOLEDB;server=srv;database=emp;uid=sa;pwd=p;w;";
@@ -30,16 +32,27 @@ TEST(clsConexion, CadenaOdbcParaSqlServer) {
     p.integrada = true;
     const std::string cola =
         "TDS_Version=7.4;ClientCharset=UTF-8;DMConnAttr=SQL_ATTR_LOGIN_TIMEOUT=10;";
-    EXPECT_EQ(EnlaceOdbc::Cadena(p),
+    EXPECT_EQ(CadenaOdbc::De(p),
               "DRIVER={FreeTDS};Server=sql01\\NOMINAS;Database=empresa;Trusted_Connection=Yes;" +
                   cola);
     p.servidor = "10.0.0.5, 1433";
     p.integrada = false;
     p.usuario = "sa";
     p.clave = "a;b}c";
-    EXPECT_EQ(EnlaceOdbc::Cadena(p), "DRIVER={FreeTDS};Server=10.0.0.5;Port=1433;Database=empresa;"
-                                     "UID=sa;PWD={a;b}}c};" +
-                                         cola);
+    // FreeTDS reads a braced value up to the "}" before ";" and keeps every other "}".
+    EXPECT_EQ(CadenaOdbc::De(p), "DRIVER={FreeTDS};Server=10.0.0.5;Port=1433;Database=empresa;"
+                                 "UID=sa;PWD={a;b}c};" +
+                                     cola);
+    p.clave = "se}cr";
+    EXPECT_NE(CadenaOdbc::De(p).find(";PWD={se}cr};"), std::string::npos);
+    // What FreeTDS cannot take is refused in Spanish, naming the setting.
+    p.clave = "a};b";
+    try {
+        CadenaOdbc::De(p);
+        ADD_FAILURE() << "a value holding \"};\" was accepted";
+    } catch (const ErrorBD& e) {
+        EXPECT_NE(e.Descripcion().find("El valor de PWD en config.ini"), std::string::npos);
+    }
     // Read back, a braced value is whole again.
     const ParametrosBD leidos =
         ParametrosBD::DesdeCadena("Server=h;database=d;uid=u;pwd={a;b}}c};");
@@ -79,8 +92,10 @@ TEST_F(Conexion, PuertoCerradoDaElMensajeDelControlador) {
     clsConexion cnx;
     EXPECT_EQ(cnx.Conexion(), nullptr);
     ASSERT_EQ(avisos_.Mensajes().size(), 1u);
-    EXPECT_EQ(avisos_.Mensajes()[0].texto.rfind("Open\r\n[FreeTDS]", 0), 0u)
-        << avisos_.Mensajes()[0].texto;
+    // A Spanish sentence first, the driver's own words after it as detail.
+    const std::string& texto = avisos_.Mensajes()[0].texto;
+    EXPECT_EQ(texto.rfind("Open\r\nNo se pudo llegar al servidor", 0), 0u) << texto;
+    EXPECT_NE(texto.find("\r\nDetalle: [FreeTDS]"), std::string::npos) << texto;
     EXPECT_EQ(avisos_.Mensajes()[0].titulo, "CONEXION NO REALIZADA.");
 }
 
@@ -89,7 +104,21 @@ TEST_F(Conexion, EjecutaDiceSiLaBaseHizoElCambio) {
     EXPECT_TRUE(cnx_.Ejecuta("insert into sistema values ('US', 'USUARIOS')"));
     EXPECT_TRUE(cnx_.UltimoError().empty());
     EXPECT_FALSE(cnx_.Ejecuta("insert into sistema values ('us', 'OTRO')")); // same key
+    EXPECT_EQ(cnx_.UltimoError().rfind("Ya existe un registro con esa clave.\r\nDetalle: ", 0), 0u)
+        << cnx_.UltimoError();
     EXPECT_NE(cnx_.UltimoError().find("UNIQUE"), std::string::npos) << cnx_.UltimoError();
+    // Texts never longer than their column, on this engine as on SQL Server.
+    EXPECT_FALSE(cnx_.Ejecuta("insert into usuarios values ('" + std::string(31, 'u') +
+                              "', 'x', 'p', getdate())"));
+    EXPECT_EQ(cnx_.UltimoError().rfind(
+                  "El texto es más largo de lo que admite la base de datos.\r\nDetalle: String "
+                  "or binary data would be truncated in table 'usuarios', column 'usuario' (30).",
+                  0),
+              0u)
+        << cnx_.UltimoError();
+    EXPECT_TRUE(cnx_.Ejecuta("insert into usuarios values ('" + std::string(30, 'u') +
+                             "', 'x', 'p', getdate())"));
+    EXPECT_FALSE(cnx_.Ejecuta("update usuarios set password = '" + std::string(51, 'p') + "'"));
     EXPECT_EQ(Filas("select nombre from sistema"),
               (std::vector<std::vector<std::string>>{{"USUARIOS"}}));
 
@@ -116,4 +145,28 @@ TEST_F(Conexion, MuchosObjetosCortosUsanUnaSolaConexionFisica) {
     ASSERT_NE(otra.Conexion(), nullptr);
     EXPECT_TRUE(otra.Ejecuta("insert into sistema values ('X', 'X')")) << otra.UltimoError();
     EXPECT_FALSE(abierto.Eof());
+}
+
+TEST(RechazoBD, UnaFraseEnEspanolYLuegoElTextoDelMotor) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"[FreeTDS][SQL Server]Violation of PRIMARY KEY constraint 'PK_u'. Cannot insert "
+         "duplicate key in object 'dbo.usuarios'.",
+         "Ya existe un registro con esa clave."},
+        {"[FreeTDS][SQL Server]String or binary data would be truncated.",
+         "El texto es más largo de lo que admite la base de datos."},
+        {"[FreeTDS][SQL Server]Lock request time out period exceeded.",
+         "La base de datos está ocupada por otro programa; intente de nuevo en un momento."},
+        {"[FreeTDS][SQL Server]Failed to update database \"E\" because the database is read-only.",
+         "La base de datos es de sólo lectura: no admite cambios."},
+        {"[FreeTDS][SQL Server]Login failed for user 'app'.",
+         "El servidor rechazó el usuario o el password de SQL Server (ID y PWD de config.ini)."},
+        {"[FreeTDS][SQL Server]Write to the server failed",
+         "Se perdió la conexión con la base de datos; vuelva a intentarlo."},
+    };
+    for (const auto& [motor, frase] : casos) {
+        EXPECT_EQ(RechazoBD::Explica(motor), frase + "\r\nDetalle: " + motor);
+    }
+    // What is not known, or is Spanish already, stays as it is.
+    EXPECT_EQ(RechazoBD::Explica("La base de datos \"e\" está bloqueada por otro programa."),
+              "La base de datos \"e\" está bloqueada por otro programa.");
 }

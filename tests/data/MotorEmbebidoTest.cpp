@@ -144,7 +144,7 @@ TEST_F(MotorEmbebido, DistinctYTextosQueIgnoranMayusculasYBlancosFinales) {
 
 TEST_F(MotorEmbebido, UnaComillaDentroDeUnValorNoCambiaLaSentencia) {
     Ejecuta("insert into usuarios values ('ana','Ana','x', getdate())");
-    const std::string malicioso = "O'Brien'); delete from usuarios; --";
+    const std::string malicioso = "x'); delete from usuarios; --"; // fits usuario's 30
     Ejecuta("insert into usuarios values (" + Sql::Texto(malicioso) + ", " +
             Sql::Texto("d'Artagnan") + ", 'x', getdate())");
     EXPECT_EQ(Filas("select descripcion from usuarios where usuario=" + Sql::Texto(malicioso)),
@@ -186,7 +186,7 @@ TEST_F(MotorEmbebido, SelectAsteriscoDaLasColumnasEnElOrdenDelContrato) {
         // The SQL Server script declares the same columns in the same order.
         const auto inicio = sqlServer.find("CREATE TABLE " + tabla + " (");
         ASSERT_NE(inicio, std::string::npos) << tabla;
-        const auto fin = sqlServer.find(");", inicio);
+        const auto fin = sqlServer.rfind('\n', sqlServer.find(");", inicio));
         std::vector<std::string> declaradas;
         std::size_t pos = sqlServer.find('\n', inicio) + 1;
         while (pos < fin) {
@@ -203,6 +203,28 @@ TEST_F(MotorEmbebido, SelectAsteriscoDaLasColumnasEnElOrdenDelContrato) {
     }
     // And the T-SQL script makes the profile key an identity column.
     EXPECT_NE(sqlServer.find("idPerfil    INT IDENTITY(1,1)"), std::string::npos);
+
+    // It runs on a company database that has some of these objects already: every batch
+    // creates one object, and only where it is missing.
+    std::size_t batches = 0;
+    std::size_t desde = sqlServer.find("\nIF ");
+    while (desde != std::string::npos) {
+        const std::size_t go = sqlServer.find("\nGO\n", desde);
+        ASSERT_NE(go, std::string::npos);
+        const std::string batch = sqlServer.substr(desde + 1, go - desde);
+        EXPECT_TRUE(batch.rfind("IF OBJECT_ID(N'dbo.", 0) == 0 ||
+                    batch.rfind("IF NOT EXISTS (SELECT 1 FROM sys.indexes", 0) == 0)
+            << batch;
+        EXPECT_EQ(batch.find("CREATE "), batch.rfind("CREATE ")) << batch;
+        ++batches;
+        desde = sqlServer.find("\nIF ", go);
+    }
+    std::size_t creates = 0;
+    for (auto p = sqlServer.find("CREATE "); p != std::string::npos;
+         p = sqlServer.find("CREATE ", p + 1)) {
+        ++creates;
+    }
+    EXPECT_EQ(batches, creates);
 }
 
 TEST_F(MotorEmbebido, BaseInexistenteOBloqueadaFallaConClaridad) {

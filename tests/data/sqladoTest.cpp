@@ -215,3 +215,32 @@ TEST_F(sqladoLectura, TransaccionTodoONada) {
     EXPECT_EQ(Filas("select t from prueba where t in ('a', 'b', 'c', 'd')"),
               (std::vector<std::vector<std::string>>{{"d"}}));
 }
+
+TEST_F(sqladoLectura, TransaccionDejaElEnlaceSinTransaccionPasePoLoQuePase) {
+    const auto enTransaccion = [this] { return cnx_.Conexion()->EnlaceFisico()->EnTransaccion(); };
+    {
+        TransaccionBD t(cnx_);
+        EXPECT_TRUE(enTransaccion());
+        EXPECT_FALSE(t.Ejecuta("insert into no_existe values (1)"));
+        EXPECT_FALSE(t.Termina());
+    }
+    EXPECT_FALSE(enTransaccion());
+    try {
+        TransaccionBD t(cnx_);
+        t.Ejecuta("insert into prueba (t) values ('e')");
+        throw std::runtime_error("falla a media acción");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(enTransaccion());
+    // A beginning the engine refuses (here: one transaction inside another) is reported,
+    // sends nothing, and leaves no transaction behind, not even the one it found open.
+    ASSERT_TRUE(cnx_.Comienza());
+    {
+        TransaccionBD t(cnx_);
+        EXPECT_FALSE(t.Correcta());
+        EXPECT_FALSE(t.Ejecuta("insert into prueba (t) values ('f')"));
+        EXPECT_FALSE(t.Termina());
+    }
+    EXPECT_FALSE(enTransaccion());
+    EXPECT_TRUE(Filas("select t from prueba where t in ('e', 'f')").empty());
+}

@@ -2,7 +2,9 @@
 
 AvisosGrabados::AvisosGrabados() : anterior_(Avisos::Instala(this)) {}
 
-AvisosGrabados::~AvisosGrabados() { Avisos::Instala(anterior_); }
+AvisosGrabados::~AvisosGrabados() {
+    Avisos::Instala(anterior_);
+}
 
 void AvisosGrabados::Info(const std::string& texto, const std::string& titulo) {
     mensajes_.push_back({Tipo::Info, texto, titulo});
