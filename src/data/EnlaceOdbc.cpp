@@ -72,6 +72,9 @@ bool EsEntero(int ado) {
 bool EsTextoSimple(int ado) {
     return ado == adChar || ado == adVarChar || ado == adLongVarChar;
 }
+bool EsTextoAncho(int ado) {
+    return ado == adWChar || ado == adVarWChar || ado == adLongVarWChar;
+}
 
 // The first diagnostic record of a handle: the SQL state and the driver's message.
 struct Diagnostico {
@@ -80,23 +83,40 @@ struct Diagnostico {
     std::string mensaje;
 };
 
+// Text as the wide ODBC calls take it, ended by a zero.
+std::vector<SQLWCHAR> Ancho(const std::string& utf8) {
+    const std::u16string texto = Utf16::DesdeUtf8(utf8);
+    std::vector<SQLWCHAR> ancho(texto.size() + 1, 0);
+    std::copy(texto.begin(), texto.end(), ancho.begin());
+    return ancho;
+}
+
+// `n` wide characters as the program's UTF-8.
+std::string DeAncho(const SQLWCHAR* ancho, std::size_t n) {
+    std::u16string texto(n, u'\0');
+    std::copy(ancho, ancho + n, texto.begin());
+    return Utf16::AUtf8(texto);
+}
+
 Diagnostico Diagnostica(SQLSMALLINT tipoHandle, SQLHANDLE h) {
     Diagnostico d;
-    SQLCHAR estado[6] = {};
+    SQLWCHAR estado[6] = {};
     SQLINTEGER nativo = 0;
-    SQLCHAR mensaje[SQL_MAX_MESSAGE_LENGTH + 1] = {};
+    SQLWCHAR mensaje[SQL_MAX_MESSAGE_LENGTH + 1] = {};
     SQLSMALLINT largo = 0;
     for (SQLSMALLINT i = 1;; ++i) {
-        const SQLRETURN rc =
-            SQLGetDiagRec(tipoHandle, h, i, estado, &nativo, mensaje, sizeof mensaje, &largo);
+        const SQLRETURN rc = SQLGetDiagRecW(tipoHandle, h, i, estado, &nativo, mensaje,
+                                            SQL_MAX_MESSAGE_LENGTH, &largo);
         if (!SQL_SUCCEEDED(rc)) {
             break;
         }
+        const std::string esteEstado = DeAncho(estado, 5);
         // Informational records (a changed database or language) come before the error.
-        if (d.mensaje.empty() || std::string(reinterpret_cast<const char*>(estado)) != "01000") {
-            d.estado = reinterpret_cast<const char*>(estado);
+        if (d.mensaje.empty() || esteEstado != "01000") {
+            d.estado = esteEstado;
             d.nativo = nativo;
-            d.mensaje = reinterpret_cast<const char*>(mensaje);
+            d.mensaje = DeAncho(mensaje, static_cast<std::size_t>(std::clamp<SQLSMALLINT>(
+                                             largo, 0, SQL_MAX_MESSAGE_LENGTH)));
             if (d.estado != "01000") {
                 break;
             }
@@ -126,13 +146,10 @@ private:
     SQLHSTMT h_ = SQL_NULL_HSTMT;
 };
 
-SQLCHAR* Texto(const std::string& s) {
-    return reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.c_str()));
-}
-
 // A parameter's value, held where the driver reads it while the statement runs.
 struct Ligado {
     std::string texto;
+    std::vector<SQLWCHAR> ancho;
     long long entero = 0;
     double decimal = 0;
     SQL_TIMESTAMP_STRUCT fecha{};
@@ -143,7 +160,8 @@ struct Ligado {
 // NULL.
 bool LeeLargo(SQLHSTMT h, SQLUSMALLINT col, SQLSMALLINT tipoC, std::string& valor) {
     valor.clear();
-    const std::size_t terminador = tipoC == SQL_C_CHAR ? 1 : 0;
+    const std::size_t terminador =
+        tipoC == SQL_C_CHAR ? 1 : (tipoC == SQL_C_WCHAR ? sizeof(SQLWCHAR) : 0);
     char trozo[4096];
     for (;;) {
         SQLLEN largo = 0;
@@ -176,7 +194,8 @@ public:
     // SQL Server's char and varchar columns hold Windows-1252 bytes; they are read as bytes
     // and converted here, because the driver's own conversion loses the five codes that the
     // code page leaves undefined.
-    bool bytesCp1252 = false;
+    // The same server's nvarchar columns, statements and text parameters go as UTF-16.
+    bool sqlServer = false;
 
     Datos() = default;
     Datos(const Datos&) = delete;
@@ -205,10 +224,8 @@ public:
         SQLSetConnectAttr(
             hdbc, SQL_ATTR_LOGIN_TIMEOUT,
             reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(CadenaOdbc::kEsperaLogin)), 0);
-        const std::u16string texto = Utf16::DesdeUtf8(cadena);
-        std::vector<SQLWCHAR> ancha(texto.size() + 1, 0);
-        std::copy(texto.begin(), texto.end(), ancha.begin());
-        const SQLRETURN rc = SQLDriverConnectW(hdbc, nullptr, ancha.data(), SQL_NTS, nullptr, 0,
+        std::vector<SQLWCHAR> texto = Ancho(cadena);
+        const SQLRETURN rc = SQLDriverConnectW(hdbc, nullptr, texto.data(), SQL_NTS, nullptr, 0,
                                                nullptr, SQL_DRIVER_NOPROMPT);
         if (!SQL_SUCCEEDED(rc)) {
             const Diagnostico d = Diagnostica(SQL_HANDLE_DBC, hdbc);
@@ -219,18 +236,37 @@ public:
         SQLCHAR producto[128] = {};
         SQLSMALLINT largo = 0;
         SQLGetInfo(hdbc, SQL_DBMS_NAME, producto, sizeof producto, &largo);
-        bytesCp1252 = std::string(reinterpret_cast<const char*>(producto)).find("SQL Server") !=
-                      std::string::npos;
+        sqlServer = std::string(reinterpret_cast<const char*>(producto)).find("SQL Server") !=
+                    std::string::npos;
+    }
+
+    // Runs a statement text as it stands, in one request. To SQL Server it goes as UTF-16;
+    // other drivers (the SQLite one has no wide calls, and the driver manager would turn
+    // UTF-16 into Latin-1 for it) take the program's UTF-8 as it is.
+    SQLRETURN EjecutaTexto(SQLHSTMT h, const std::string& sql) const {
+        if (sqlServer) {
+            std::vector<SQLWCHAR> texto = Ancho(sql);
+            return SQLExecDirectW(h, texto.data(), SQL_NTS);
+        }
+        std::string texto = sql;
+        return SQLExecDirect(h, reinterpret_cast<SQLCHAR*>(texto.data()), SQL_NTS);
     }
 
     // A value of column `col` of the current row, read as its type asks.
     Valor Lee(SQLHSTMT h, SQLUSMALLINT col, int ado) const {
         std::string s;
         if (EsTextoSimple(ado)) {
-            if (!LeeLargo(h, col, bytesCp1252 ? SQL_C_BINARY : SQL_C_CHAR, s)) {
+            if (!LeeLargo(h, col, sqlServer ? SQL_C_BINARY : SQL_C_CHAR, s)) {
                 return Valor();
             }
-            return Valor(bytesCp1252 ? Cp1252::AUtf8(s) : s);
+            return Valor(sqlServer ? Cp1252::AUtf8(s) : s);
+        }
+        if (sqlServer && EsTextoAncho(ado)) {
+            if (!LeeLargo(h, col, SQL_C_WCHAR, s)) {
+                return Valor();
+            }
+            return Valor(
+                DeAncho(reinterpret_cast<const SQLWCHAR*>(s.data()), s.size() / sizeof(SQLWCHAR)));
         }
         if (ado == adDBTimeStamp || ado == adDBDate) {
             SQL_TIMESTAMP_STRUCT t{};
@@ -288,12 +324,20 @@ public:
             return SQLBindParameter(h, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP,
                                     19, 0, &l.fecha, 0, nullptr);
         }
-        // On SQL Server a text goes as Unicode, which the driver converts without loss.
         l.texto = v.Texto();
+        if (sqlServer) {
+            // As Unicode, which no code page conversion can spoil.
+            l.ancho = Ancho(l.texto);
+            const std::size_t caracteres = l.ancho.size() - 1;
+            l.indicador = static_cast<SQLLEN>(caracteres * sizeof(SQLWCHAR));
+            return SQLBindParameter(h, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
+                                    std::max<std::size_t>(caracteres, 1), 0, l.ancho.data(),
+                                    static_cast<SQLLEN>(l.ancho.size() * sizeof(SQLWCHAR)),
+                                    &l.indicador);
+        }
         l.indicador = static_cast<SQLLEN>(l.texto.size());
-        const SQLULEN tamano = l.texto.empty() ? 1 : l.texto.size();
-        return SQLBindParameter(h, n, SQL_PARAM_INPUT, SQL_C_CHAR,
-                                bytesCp1252 ? SQL_WVARCHAR : SQL_VARCHAR, tamano, 0, Texto(l.texto),
+        return SQLBindParameter(h, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                std::max<std::size_t>(l.texto.size(), 1), 0, l.texto.data(),
                                 static_cast<SQLLEN>(l.texto.size() + 1), &l.indicador);
     }
 };
@@ -323,7 +367,7 @@ void EnlaceOdbc::Ejecuta(const std::string& sql) {
         Falla("Execute", SQL_HANDLE_DBC, d_->hdbc);
     }
     // Sent as it stands, as one batch: no statement is prepared on the server.
-    SQLRETURN rc = SQLExecDirect(st.h(), Texto(sql), SQL_NTS);
+    SQLRETURN rc = d_->EjecutaTexto(st.h(), sql);
     // A batch answers each statement in turn; a refusal of any of them is the batch's.
     while (rc != SQL_NO_DATA) {
         if (!SQL_SUCCEEDED(rc) && rc != SQL_NEED_DATA) {
@@ -351,7 +395,7 @@ std::unique_ptr<Cursor> EnlaceOdbc::Consulta(const std::string& sql,
             Falla("Open", SQL_HANDLE_STMT, h);
         }
     }
-    const SQLRETURN rc = SQLExecDirect(h, Texto(sql), SQL_NTS);
+    const SQLRETURN rc = d_->EjecutaTexto(h, sql);
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
         Falla("Open", SQL_HANDLE_STMT, h);
     }
@@ -359,14 +403,16 @@ std::unique_ptr<Cursor> EnlaceOdbc::Consulta(const std::string& sql,
     SQLSMALLINT n = 0;
     SQLNumResultCols(h, &n);
     for (SQLUSMALLINT i = 1; i <= static_cast<SQLUSMALLINT>(n); ++i) {
-        SQLCHAR nombre[256] = {};
+        SQLWCHAR nombre[256] = {};
         SQLSMALLINT largo = 0;
         SQLSMALLINT tipo = 0;
         SQLULEN tamano = 0;
         SQLSMALLINT decimales = 0;
         SQLSMALLINT nulos = 0;
-        SQLDescribeCol(h, i, nombre, sizeof nombre, &largo, &tipo, &tamano, &decimales, &nulos);
-        cursor->columnas.push_back({reinterpret_cast<const char*>(nombre), AdoDeSql(tipo)});
+        SQLDescribeColW(h, i, nombre, 255, &largo, &tipo, &tamano, &decimales, &nulos);
+        cursor->columnas.push_back(
+            {DeAncho(nombre, static_cast<std::size_t>(std::clamp<SQLSMALLINT>(largo, 0, 255))),
+             AdoDeSql(tipo)});
     }
     // The whole result is read now, so that the link is free for the next statement.
     SQLRETURN f = n > 0 ? SQLFetch(h) : SQL_NO_DATA;

@@ -24,6 +24,11 @@ TEST(Odbc, CumpleElContratoDelRecordSet) {
     rs.Open("select hora from bitacora");
     EXPECT_EQ(rs.Fields(0).Value, Valor("10:15:30"));
     rs.Close();
+    // Accented text reaches a driver that has no wide calls as the program holds it.
+    cnx->Execute("insert into bitacora values ('Ñandú')");
+    rs.Open("select hora from bitacora where hora <> '10:15:30'");
+    EXPECT_EQ(rs.Fields(0).Value, Valor("Ñandú"));
+    rs.Close();
     cnx->Close();
     PoolEnlaces::Vacia();
 }
