@@ -64,6 +64,14 @@ TEST_F(CambioPwd, MuestraElUsuarioQueEntro) {
     EXPECT_TRUE(d->txtNuevo->lPassword());
 }
 
+TEST_F(CambioPwd, LasCajasNoAdmitenMasQueLaColumnaDelPassword) {
+    TCambioPwd* d = Abre();
+    for (TEdit* caja : {d->txtAnterior, d->txtNuevo, d->txtConfirmar}) {
+        QTest::keyClicks(caja->Widget(), QString(60, QChar('p')));
+        EXPECT_EQ(caja->Value().size(), 50u);
+    }
+}
+
 TEST_F(CambioPwd, CadaPasoFallidoDaSuMensajeYNoGuardaNada) {
     struct Caso {
         const char* nombre;

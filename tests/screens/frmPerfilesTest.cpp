@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,13 @@ TEST_F(PantallaPerfiles, ArrancaConElPrimerPerfilYSusConcesiones) {
     EXPECT_FALSE(p->lblGuardar->lVisible());
     EXPECT_EQ(p->oFolder1->nIndex(), 1);
     EXPECT_TRUE(avisos.Mensajes().empty());
+}
+
+TEST_F(PantallaPerfiles, LaDescripcionNoAdmiteMasQueSuColumna) {
+    TPerfiles* p = Abre();
+    p->txtDescripcion->Value("");
+    QTest::keyClicks(p->txtDescripcion->Widget(), QString(70, QChar('d')));
+    EXPECT_EQ(p->txtDescripcion->Value().size(), 60u);
 }
 
 TEST_F(PantallaPerfiles, SinPermisosSeApaganLosControlesDelPerfil) {

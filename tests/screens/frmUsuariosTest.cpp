@@ -6,6 +6,7 @@
 #include "CodificaPwd.h"
 #include "PantallasDemo.h"
 
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,20 @@ TEST_F(PantallaUsuarios, ArrancaConLaPrimeraCuentaSusPerfilesYLaPolitica) {
     EXPECT_EQ(u->txtExpiracion->Value(), "00");
     EXPECT_EQ(Sistemas(u->arrayPerfiles),
               (std::vector<std::string>{"NOMINA/CAPTURISTA DE NÓMINA"}));
+}
+
+TEST_F(PantallaUsuarios, LasCajasNoAdmitenMasQueSusColumnas) {
+    TUsuarios* u = Abre();
+    Pulsa(u->btnNuevoU);
+    const std::pair<TEdit*, int> cajas[] = {{u->txtUsuario, 30},
+                                            {u->txtDescripcion, 100},
+                                            {u->txtPassword, 50},
+                                            {u->txtConfirmacion, 50}};
+    for (const auto& [caja, ancho] : cajas) {
+        caja->Value("");
+        QTest::keyClicks(caja->Widget(), QString(ancho + 5, QChar('a')));
+        EXPECT_EQ(caja->Value().size(), static_cast<std::size_t>(ancho));
+    }
 }
 
 TEST_F(PantallaUsuarios, NuevoLimpiaHabilitaLaClaveYAnotaB1DelUsuarioRegistrado) {
