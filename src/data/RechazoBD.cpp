@@ -22,6 +22,8 @@ const Caso kCasos[] = {
      "La base de datos está ocupada por otro programa; intente de nuevo en un momento."},
     {{"database is read-only", "read-only database", "readonly database", nullptr},
      "La base de datos es de sólo lectura: no admite cambios."},
+    {{"permission was denied", "permission denied", nullptr, nullptr},
+     "El usuario de SQL Server no tiene permiso para esta operación en la base de datos."},
     {{"login failed", nullptr, nullptr, nullptr},
      "El servidor rechazó el usuario o el password de SQL Server (ID y PWD de config.ini)."},
     {{"cannot open database", nullptr, nullptr, nullptr},

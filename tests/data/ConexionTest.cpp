@@ -158,6 +158,8 @@ TEST(RechazoBD, UnaFraseEnEspanolYLuegoElTextoDelMotor) {
          "La base de datos está ocupada por otro programa; intente de nuevo en un momento."},
         {"[FreeTDS][SQL Server]Failed to update database \"E\" because the database is read-only.",
          "La base de datos es de sólo lectura: no admite cambios."},
+        {"[FreeTDS][SQL Server]The INSERT permission was denied on the object 'usuarios'.",
+         "El usuario de SQL Server no tiene permiso para esta operación en la base de datos."},
         {"[FreeTDS][SQL Server]Login failed for user 'app'.",
          "El servidor rechazó el usuario o el password de SQL Server (ID y PWD de config.ini)."},
         {"[FreeTDS][SQL Server]Write to the server failed",
