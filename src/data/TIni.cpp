@@ -1,10 +1,17 @@
 #include "TIni.h"
 
+#include "ArchivoSeguro.h"
+#include "CerrojoArchivo.h"
 #include "Cp1252.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -16,20 +23,6 @@ struct Linea {
     std::size_t fin;       // one past its last byte, line end excluded
     std::size_t siguiente; // first byte of the next line
 };
-
-bool LeeArchivo(const std::string& ruta, std::string& contenido) {
-    std::ifstream archivo(ruta, std::ios::binary);
-    if (!archivo) {
-        return false;
-    }
-    archivo.seekg(0, std::ios::end);
-    const std::streamoff largo = archivo.tellg();
-    archivo.seekg(0, std::ios::beg);
-    contenido.assign(static_cast<std::size_t>(largo > 0 ? largo : 0), '\0');
-    archivo.read(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-    contenido.resize(static_cast<std::size_t>(archivo.gcount()));
-    return true;
-}
 
 std::vector<Linea> Lineas(const std::string& texto, std::size_t desde) {
     std::vector<Linea> lineas;
@@ -180,10 +173,33 @@ std::string NormalizaRuta(std::string ruta) {
 
 TIni::TIni(std::string ruta) : ruta_(NormalizaRuta(std::move(ruta))) {}
 
+bool TIni::Lee(std::string& contenido) const {
+    contenido.clear();
+    std::error_code ec;
+    const auto estado = fs::status(ruta_, ec);
+    if (!fs::exists(estado)) {
+        return true; // a missing file is an empty one
+    }
+    if (fs::is_directory(estado)) {
+        error_ = ArchivoSeguro::Motivo(EISDIR);
+        return false;
+    }
+    std::ifstream archivo(ruta_, std::ios::binary);
+    if (!archivo) {
+        error_ = ArchivoSeguro::Motivo(errno);
+        return false;
+    }
+    std::ostringstream todo;
+    todo << archivo.rdbuf();
+    contenido = todo.str();
+    return true;
+}
+
 std::string TIni::GetEntry(const std::string& seccion, const std::string& clave,
                            const std::string& omision) const {
+    error_.clear();
     std::string bruto;
-    if (!LeeArchivo(ruta_, bruto)) {
+    if (!Lee(bruto)) {
         return omision;
     }
     const std::size_t desde = bruto.compare(0, kBom.size(), kBom) == 0 ? kBom.size() : 0;
@@ -199,8 +215,17 @@ std::string TIni::GetEntry(const std::string& seccion, const std::string& clave,
 
 bool TIni::SetEntry(const std::string& seccion, const std::string& clave,
                     const std::string& valor) {
+    error_.clear();
+    // Read, change and replace under the lock, so that no other program's write is lost.
+    const CerrojoArchivo cerrojo(ruta_);
+    if (!cerrojo.Tomado()) {
+        error_ = cerrojo.Error();
+        return false;
+    }
     std::string bruto;
-    LeeArchivo(ruta_, bruto);
+    if (!Lee(bruto)) {
+        return false;
+    }
     const std::size_t desde = bruto.compare(0, kBom.size(), kBom) == 0 ? kBom.size() : 0;
     const std::vector<Linea> lineas = Lineas(bruto, desde);
     const Ubicacion u = Busca(bruto, lineas, seccion, clave);
@@ -253,10 +278,29 @@ bool TIni::SetEntry(const std::string& seccion, const std::string& clave,
         nuevo += codifica("[" + seccion + "]") + fin + codifica(clave + "=" + valor) + fin;
     }
 
-    std::ofstream archivo(ruta_, std::ios::binary | std::ios::trunc);
-    if (!archivo) {
+    std::string motivo;
+    if (!ArchivoSeguro::Reemplaza(ruta_, nuevo, motivo)) {
+        error_ = motivo;
         return false;
     }
-    archivo.write(nuevo.data(), static_cast<std::streamsize>(nuevo.size()));
-    return static_cast<bool>(archivo.flush());
+    return true;
+}
+
+bool TIni::Guarda(const std::string& seccion, const std::string& clave, const std::string& valor) {
+    if (!SetEntry(seccion, clave, valor)) {
+        return false;
+    }
+    std::string esperado = valor;
+    std::replace(esperado.begin(), esperado.end(), '\r', ' ');
+    std::replace(esperado.begin(), esperado.end(), '\n', ' ');
+    esperado = Limita(SinComillas(Recorta(esperado)));
+    const std::string leido = GetEntry(seccion, clave, "");
+    if (!error_.empty()) {
+        return false;
+    }
+    if (leido != esperado) {
+        error_ = "se volvió a leer \"" + leido + "\" en lugar de lo escrito";
+        return false;
+    }
+    return true;
 }

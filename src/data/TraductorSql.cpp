@@ -1,6 +1,7 @@
 #include "TraductorSql.h"
 
 #include "Cadena.h"
+#include "ErrorBD.h"
 #include "Sql.h"
 
 #include <algorithm>
@@ -123,17 +124,36 @@ struct NombrePunteado {
 class Traduccion {
 public:
     Traduccion(const std::string& sql, TraductorSql::Catalogo& catalogo)
-        : tokens_(Separa(sql)), catalogo_(catalogo) {}
+        : tokens_(Separa(sql)), catalogo_(catalogo), limite_(tokens_.size()) {}
 
     std::string Resultado() {
         BuscaInsercion();
+        return Tramo(0, tokens_.size());
+    }
+
+private:
+    // Translates the tokens [desde, hasta), looking no further: a getdate() operand is
+    // translated like the rest, but must not reach past its own end.
+    std::string Tramo(std::size_t desde, std::size_t hasta) {
+        // Each nested getdate() operand is one level deeper: bounded, so that no statement
+        // can exhaust the stack or take quadratic time.
+        if (++profundidad_ > kProfundidadMaxima) {
+            throw ErrorBD("Execute", "La sentencia anida demasiadas expresiones con getdate().");
+        }
+        const std::size_t anterior = limite_;
+        limite_ = hasta;
         std::string salida;
-        std::size_t i = 0;
-        while (i < tokens_.size()) {
+        std::size_t i = desde;
+        while (i < limite_) {
             const Token& t = tokens_[i];
-            if (t.tipo == Tipo::Nombre && Igual(t.nombre, "n") && i + 1 < tokens_.size() &&
+            if (t.tipo == Tipo::Nombre && Igual(t.nombre, "n") && i + 1 < limite_ &&
                 tokens_[i + 1].tipo == Tipo::Cadena) {
-                ++i; // N'text': the engine's texts are all Unicode
+                // N'text': the engine's texts are all Unicode. 'a'N'b' must not become the
+                // single literal 'a''b'.
+                if (!salida.empty() && salida.back() == '\'') {
+                    salida += ' ';
+                }
+                ++i;
                 continue;
             }
             if (EsNombre(t)) {
@@ -143,12 +163,13 @@ public:
             salida += t.texto;
             ++i;
         }
+        limite_ = anterior;
+        --profundidad_;
         return salida;
     }
 
-private:
     std::size_t Siguiente(std::size_t i) const {
-        while (i < tokens_.size() &&
+        while (i < limite_ &&
                (tokens_[i].tipo == Tipo::Blanco || tokens_[i].tipo == Tipo::Comentario)) {
             ++i;
         }
@@ -156,7 +177,7 @@ private:
     }
 
     bool EsSimboloEn(std::size_t i, char c) const {
-        return i < tokens_.size() && EsSimbolo(tokens_[i], c);
+        return i < limite_ && EsSimbolo(tokens_[i], c);
     }
 
     NombrePunteado LeeNombre(std::size_t i) const {
@@ -164,7 +185,7 @@ private:
         c.partes.push_back(&tokens_[i]);
         std::size_t j = i + 1;
         while (EsSimboloEn(j, '.')) {
-            if (j + 1 < tokens_.size() && EsNombre(tokens_[j + 1])) {
+            if (j + 1 < limite_ && EsNombre(tokens_[j + 1])) {
                 c.partes.push_back(&tokens_[j + 1]);
                 j += 2;
             } else if (EsSimboloEn(j + 1, '.')) {
@@ -209,45 +230,83 @@ private:
         return s;
     }
 
-    // getdate() [+|- operand]
+    // One past the ')' that closes the '(' at `abre`, or the end when none does.
+    std::size_t Cierre(std::size_t abre) const {
+        int nivel = 0;
+        for (std::size_t k = abre; k < limite_; ++k) {
+            if (EsSimboloEn(k, '(')) {
+                ++nivel;
+            } else if (EsSimboloEn(k, ')') && --nivel == 0) {
+                return k + 1;
+            }
+        }
+        return limite_;
+    }
+
+    // A number (signed or not), a name, a function call or a parenthesized expression at
+    // `j`: one past its end, or `j` when none starts there.
+    std::size_t FinPrimario(std::size_t j) const {
+        if ((EsSimboloEn(j, '-') || EsSimboloEn(j, '+')) && j + 1 < limite_ &&
+            tokens_[j + 1].tipo == Tipo::Numero) {
+            ++j;
+        }
+        if (j >= limite_) {
+            return j;
+        }
+        if (tokens_[j].tipo == Tipo::Numero) {
+            return j + 1;
+        }
+        if (EsNombre(tokens_[j])) {
+            const std::size_t fin = LeeNombre(j).fin;
+            const std::size_t abre = Siguiente(fin);
+            return EsSimboloEn(abre, '(') ? Cierre(abre) : fin;
+        }
+        return EsSimboloEn(j, '(') ? Cierre(j) : j;
+    }
+
+    // The operand of + or - at `j`: a primary and whatever *, / and % bind to it first, so
+    // that getdate() - 2 * 7 takes away fourteen days, not two.
+    std::size_t FinOperando(std::size_t j) const {
+        std::size_t fin = FinPrimario(j);
+        if (fin == j) {
+            return j;
+        }
+        for (;;) {
+            const std::size_t op = Siguiente(fin);
+            if (!EsSimboloEn(op, '*') && !EsSimboloEn(op, '/') && !EsSimboloEn(op, '%')) {
+                return fin;
+            }
+            const std::size_t siguiente = Siguiente(op + 1);
+            const std::size_t otro = FinPrimario(siguiente);
+            if (otro == siguiente) {
+                return fin;
+            }
+            fin = otro;
+        }
+    }
+
+    // getdate() [+|- operand]...
     std::size_t FechaServidor(std::size_t i, std::string& salida) {
         const std::size_t abre = Siguiente(i + 1);
         const std::size_t cierra = Siguiente(abre + 1);
         std::size_t fin = cierra + 1;
-        const std::size_t op = Siguiente(fin);
-        if (EsSimboloEn(op, '+') || EsSimboloEn(op, '-')) {
-            const bool resta = EsSimboloEn(op, '-');
-            std::size_t j = Siguiente(op + 1);
-            std::string signo;
-            if ((EsSimboloEn(j, '-') || EsSimboloEn(j, '+')) && j + 1 < tokens_.size() &&
-                tokens_[j + 1].tipo == Tipo::Numero) {
-                signo = tokens_[j].texto;
-                ++j;
+        std::string fecha = "getdate()";
+        for (;;) {
+            const std::size_t op = Siguiente(fin);
+            if (!EsSimboloEn(op, '+') && !EsSimboloEn(op, '-')) {
+                break;
             }
-            std::size_t finOperando = j;
-            if (j < tokens_.size() && tokens_[j].tipo == Tipo::Numero) {
-                finOperando = j + 1;
-            } else if (j < tokens_.size() && EsNombre(tokens_[j])) {
-                finOperando = LeeNombre(j).fin;
-            } else if (EsSimboloEn(j, '(')) {
-                int nivel = 0;
-                for (finOperando = j; finOperando < tokens_.size(); ++finOperando) {
-                    if (EsSimboloEn(finOperando, '(')) {
-                        ++nivel;
-                    } else if (EsSimboloEn(finOperando, ')') && --nivel == 0) {
-                        ++finOperando;
-                        break;
-                    }
-                }
+            const std::size_t j = Siguiente(op + 1);
+            const std::size_t finOperando = FinOperando(j);
+            if (finOperando == j) {
+                break;
             }
-            if (finOperando > j) {
-                const std::string operando = signo + Texto(j, finOperando);
-                salida +=
-                    "rz_masdias(getdate(), " + (resta ? "-(" + operando + ")" : operando) + ")";
-                return finOperando;
-            }
+            const std::string operando = Tramo(j, finOperando);
+            fecha = "rz_masdias(" + fecha + ", " +
+                    (EsSimboloEn(op, '-') ? "-(" + operando + ")" : operando) + ")";
+            fin = finOperando;
         }
-        salida += "getdate()";
+        salida += fecha;
         return fin;
     }
 
@@ -337,6 +396,9 @@ private:
     std::vector<Token> tokens_;
     TraductorSql::Catalogo& catalogo_;
     std::size_t insercion_ = static_cast<std::size_t>(-1);
+    std::size_t limite_; // tokens past it belong to an enclosing translation
+    int profundidad_ = 0;
+    static constexpr int kProfundidadMaxima = 64;
 };
 
 } // namespace

@@ -84,8 +84,19 @@ void TAConfig::FormInitialize(TControl*) {
 }
 
 void TAConfig::chkAutentificacionClick(TControl*) {
-    TIni(TIni::kConfig)
-        .SetEntry("CONFIG", "AUTOWIN", chkAutentificacion->lChecked() ? ".T." : ".F.");
+    const bool windows = chkAutentificacion->lChecked();
+    if (!Guarda("AUTOWIN", windows ? ".T." : ".F.", "la forma de autentificación")) {
+        chkAutentificacion->lChecked(!windows); // the box shows what the file still says
+    }
+}
+
+bool TAConfig::Guarda(const std::string& clave, const std::string& valor, const std::string& que) {
+    TIni ini(TIni::kConfig);
+    if (ini.Guarda("CONFIG", clave, valor)) {
+        return true;
+    }
+    MsgStop("No se pudo guardar " + que + " en config.ini: " + ini.Error() + ".");
+    return false;
 }
 
 void TAConfig::btnCargarClick(TControl*) {
@@ -93,7 +104,9 @@ void TAConfig::btnCargarClick(TControl*) {
         MsgInfo("Debe indicar un servidor.");
         return;
     }
-    TIni(TIni::kConfig).SetEntry("CONFIG", "SERVER", txtServidor->Value());
+    if (!Guarda("SERVER", txtServidor->Value(), "el servidor")) {
+        return;
+    }
     Carga();
 }
 
@@ -137,7 +150,9 @@ void TAConfig::btnEmpresaClick(TControl*) {
     if (arrayEmpresas->nArrayAt() == 0) {
         return;
     }
-    TIni(TIni::kConfig).SetEntry("CONFIG", "BD", arrayEmpresas->GetValue(1).Texto());
+    if (!Guarda("BD", arrayEmpresas->GetValue(1).Texto(), "la base de datos")) {
+        return;
+    }
     TForm::New<TLogin>(Application)->Show();
     Close();
 }

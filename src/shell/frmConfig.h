@@ -37,6 +37,9 @@ public:
     void chkAutentificacionClick(TControl* oSender);
 
 private:
+    // Writes one CONFIG setting and checks it reads back; otherwise says why (`que` names the
+    // setting for the administrator) and answers false.
+    bool Guarda(const std::string& clave, const std::string& valor, const std::string& que);
     // The databases of the server that hold a table `empleados`; throws on any failure.
     std::vector<Fila> EmpresasDelServidor();
 };

@@ -119,7 +119,17 @@ void TLogin::CreateForm() {
 }
 
 void TLogin::FormInitialize(TControl*) {
-    if (TIni(TIni::kConfig).GetEntry("CONFIG", "BD", "") == "master") {
+    TIni ini(TIni::kConfig);
+    const std::string base = ini.GetEntry("CONFIG", "BD", "");
+    if (!ini.Error().empty()) {
+        // Without its settings the program can do nothing: say why, rather than go on as if
+        // the file were empty.
+        MsgStop("No se puede leer config.ini: " + ini.Error() +
+                ".\r\nCorríjalo y vuelva a abrir el programa.");
+        Close();
+        return;
+    }
+    if (base == "master") {
         TForm::New<TAConfig>(Application)->Show();
         Close();
         return;
@@ -178,8 +188,13 @@ void TLogin::ExisteUsuario() {
         MsgInfo("El usuario no existe o el usuario y la clave son incorrectos.");
         return;
     }
-    // Every later screen learns from here who logged in, also when the user goes no further.
-    TIni(TIni::kConfig).SetEntry("VARIABLES", "Usuario", objUsuario->GetUsuario());
+    // Every later screen learns from here who logged in, also when the user goes no further:
+    // unless it reads back as written, they would run as whoever was written before.
+    TIni ini(TIni::kConfig);
+    if (!ini.Guarda("VARIABLES", "Usuario", objUsuario->GetUsuario())) {
+        MsgStop("No se pudo guardar el usuario en config.ini: " + ini.Error() + ".");
+        return;
+    }
 
     const long dias = objUsuario->Expiracion();
     bool cambiar = false;
@@ -202,7 +217,11 @@ void TLogin::ExisteUsuario() {
 }
 
 void TLogin::btnConfigurarClick(TControl*) {
-    TIni(TIni::kConfig).SetEntry("CONFIG", "BD", "master");
+    TIni ini(TIni::kConfig);
+    if (!ini.Guarda("CONFIG", "BD", "master")) {
+        MsgStop("No se pudo guardar la base de datos en config.ini: " + ini.Error() + ".");
+        return;
+    }
     TForm::New<TAConfig>(Application)->Show();
     Close();
 }

@@ -1,10 +1,17 @@
 #include "TIni.h"
 
+#include "ArchivoSeguro.h"
 #include "CarpetaTemporal.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -104,3 +111,99 @@ TEST(TIni, EscribeSinTocarLasDemasLineas) {
         EXPECT_EQ(TIni("./config.ini").GetEntry(c.seccion, c.clave, "?"), c.valor) << c.nombre;
     }
 }
+
+TEST(TIni, UnaCarpetaEnLugarDelArchivoSeDiceYNoRompeNada) {
+    CarpetaTemporal carpeta;
+    std::filesystem::create_directory("config.ini");
+    TIni ini("./config.ini");
+    EXPECT_EQ(ini.GetEntry("CONFIG", "BD", "omision"), "omision");
+    EXPECT_EQ(ini.Error(), "es una carpeta, no un archivo");
+    EXPECT_FALSE(ini.SetEntry("CONFIG", "BD", "empresa"));
+    EXPECT_FALSE(ini.Guarda("VARIABLES", "Usuario", "Ana"));
+    EXPECT_NE(ini.Error().find("es una carpeta"), std::string::npos) << ini.Error();
+    EXPECT_TRUE(std::filesystem::is_directory("config.ini"));
+}
+
+TEST(TIni, UnaEscrituraFallidaDejaElArchivoComoEstabaYLoDice) {
+    CarpetaTemporal carpeta;
+    const std::string original =
+        "\xEF\xBB\xBF[CONFIG]\r\nBD=empresa\r\n[VARIABLES]\r\nUsuario=Admin\r\n";
+    Escribe("config.ini", original);
+    // Nothing can be written beside it (a folder stands where the new file would go).
+    std::filesystem::create_directory("config.ini.tmp");
+    TIni ini("./config.ini");
+    EXPECT_FALSE(ini.Guarda("VARIABLES", "Usuario", "capturista"));
+    EXPECT_EQ(ini.Error(), "es una carpeta, no un archivo");
+    EXPECT_EQ(Lee("config.ini"), original);
+    std::filesystem::remove("config.ini.tmp");
+
+    // Another program writing it: a short wait, then a clear refusal.
+    Escribe("config.ini.lock", "otro-equipo 1");
+    EXPECT_FALSE(ini.SetEntry("VARIABLES", "Usuario", "capturista"));
+    EXPECT_NE(ini.Error().find("otro programa lo está modificando"), std::string::npos)
+        << ini.Error();
+    // A lock whose program of this computer has ended is taken over at once.
+    Escribe("config.ini.lock",
+            ArchivoSeguro::EsteProceso().substr(0, ArchivoSeguro::EsteProceso().rfind(' ')) +
+                " 999999999");
+    EXPECT_TRUE(ini.Guarda("VARIABLES", "Usuario", "capturista")) << ini.Error();
+    EXPECT_EQ(Lee("config.ini"),
+              "\xEF\xBB\xBF[CONFIG]\r\nBD=empresa\r\n[VARIABLES]\r\nUsuario=capturista\r\n");
+    EXPECT_FALSE(std::filesystem::exists("config.ini.lock"));
+    EXPECT_FALSE(std::filesystem::exists("config.ini.tmp"));
+}
+
+#ifndef _WIN32
+// Programs killed while writing, and two programs writing at once, never empty the file nor
+// lose a section or a value that a write reported as saved.
+TEST(TIni, MuertesAMitadDeEscrituraYDosEscritoresALaVez) {
+    CarpetaTemporal carpeta;
+    const std::string base = "[CONFIG]\nSERVER=datos\nBD=empresa\n[VARIABLES]\nUsuario=Admin\n";
+    Escribe("config.ini", base);
+    const std::string largo(20000, 'x'); // long writes, so that kills land inside them
+    for (int i = 0; i < 15; ++i) {
+        const pid_t hijo = fork();
+        if (hijo == 0) {
+            for (int n = 0;; ++n) {
+                TIni("./config.ini").SetEntry("VARIABLES", "Nota", largo + std::to_string(n));
+            }
+        }
+        usleep(static_cast<useconds_t>(2000 + (i * 3371) % 20000));
+        kill(hijo, SIGKILL);
+        waitpid(hijo, nullptr, 0);
+        TIni ini("./config.ini");
+        ASSERT_EQ(ini.GetEntry("CONFIG", "SERVER"), "datos") << "muerte " << i;
+        ASSERT_EQ(ini.GetEntry("CONFIG", "BD"), "empresa");
+        ASSERT_EQ(ini.GetEntry("VARIABLES", "Usuario"), "Admin");
+    }
+    // Two writers, each saving its own keys: every key each one saved is there at the end.
+    const auto escritor = [](const char* clave) {
+        for (int n = 0; n < 60; ++n) {
+            if (!TIni("./config.ini").SetEntry("VARIABLES", clave + std::to_string(n), "v")) {
+                _exit(1);
+            }
+        }
+        _exit(0);
+    };
+    const pid_t a = fork();
+    if (a == 0) {
+        escritor("A");
+    }
+    const pid_t b = fork();
+    if (b == 0) {
+        escritor("B");
+    }
+    int estadoA = 0;
+    int estadoB = 0;
+    waitpid(a, &estadoA, 0);
+    waitpid(b, &estadoB, 0);
+    EXPECT_EQ(estadoA, 0);
+    EXPECT_EQ(estadoB, 0);
+    TIni ini("./config.ini");
+    for (int n = 0; n < 60; ++n) {
+        EXPECT_EQ(ini.GetEntry("VARIABLES", "A" + std::to_string(n)), "v") << n;
+        EXPECT_EQ(ini.GetEntry("VARIABLES", "B" + std::to_string(n)), "v") << n;
+    }
+    EXPECT_EQ(ini.GetEntry("CONFIG", "SERVER"), "datos");
+}
+#endif

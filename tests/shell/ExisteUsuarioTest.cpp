@@ -1,8 +1,11 @@
 #include "PantallasDemo.h"
 #include "frmCambioPwd.h"
+#include "frmConfig.h"
 #include "frmLogin.h"
 #include "frmUsuarios.h"
 
+#include <QTest>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -125,6 +128,47 @@ TEST_F(ExisteUsuario, ClaveOUsuarioErroneosDanUnSoloMensajeYNoEscribenNada) {
         aplicacion.CierraTodo();
         Procesa();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExisteUsuario, SinPoderGuardarElUsuarioNoSeEntra) {
+    // The administrator logged in earlier; now nothing can be written beside config.ini.
+    TIni("config.ini").SetEntry("VARIABLES", "Usuario", "Administrador");
+    std::filesystem::create_directory("config.ini.tmp");
+    TLogin* login = TForm::New<TLogin>(Application);
+    login->Show();
+    login->txtUsuario->Value("capturista");
+    login->txtPassword->Value("nomina1");
+    QTest::mouseClick(login->btnEntrar->Widget(), Qt::LeftButton);
+
+    EXPECT_EQ(Destino(login), "login");
+    ASSERT_EQ(avisos.Mensajes().size(), 1u);
+    EXPECT_EQ(avisos.Mensajes()[0].texto,
+              "No se pudo guardar el usuario en config.ini: es una carpeta, no un archivo.");
+    // Nobody runs as the administrator by mistake.
+    EXPECT_EQ(Entrada("VARIABLES", "Usuario"), "Administrador");
+
+    std::filesystem::remove("config.ini.tmp");
+    avisos.Limpia();
+    QTest::mouseClick(login->btnEntrar->Widget(), Qt::LeftButton);
+    EXPECT_NE(Destino(login), "login");
+    EXPECT_EQ(Entrada("VARIABLES", "Usuario"), "capturista");
+}
+
+TEST_F(ExisteUsuario, UnaCarpetaEnLugarDeConfigIniSeDiceAlArrancar) {
+    std::filesystem::remove("config.ini");
+    std::filesystem::create_directory("config.ini");
+    TLogin* login = TForm::New<TLogin>(Application);
+    login->Show();
+    ASSERT_EQ(avisos.Mensajes().size(), 1u);
+    EXPECT_EQ(avisos.Mensajes()[0].texto,
+              "No se puede leer config.ini: es una carpeta, no un archivo.\r\nCorríjalo y vuelva a "
+              "abrir el programa.");
+    EXPECT_TRUE(login->lClosed());
+    EXPECT_TRUE(Abiertas<TAConfig>().empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <filesystem>
 
 namespace {
 
@@ -102,6 +103,29 @@ TEST_F(Configuracion, ClicEnLaCasillaEscribeAutowinAlMomento) {
     EXPECT_EQ(Entrada("CONFIG", "AUTOWIN"), ".T.");
     QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
     EXPECT_EQ(Entrada("CONFIG", "AUTOWIN"), ".F.");
+}
+
+TEST_F(Configuracion, UnAjusteQueNoSePuedeGuardarSeDiceYNoSeUsa) {
+    Config("", "master");
+    TAConfig* config = Abre();
+    config->Show();
+    std::filesystem::create_directory("config.ini.tmp"); // nothing can be written beside it
+    config->txtServidor->Value("datos");
+    QTest::mouseClick(config->btnCargar->Widget(), Qt::LeftButton);
+    EXPECT_EQ(avisos.Textos(),
+              std::vector<std::string>{
+                  "No se pudo guardar el servidor en config.ini: es una carpeta, no un archivo."});
+    EXPECT_TRUE(Lista(config).empty()); // the list of another server is not offered
+
+    avisos.Limpia();
+    const bool antes = config->chkAutentificacion->lChecked();
+    QWidget* casilla = config->chkAutentificacion->Widget();
+    QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
+    EXPECT_EQ(avisos.Textos(), std::vector<std::string>{"No se pudo guardar la forma de "
+                                                        "autentificación en config.ini: es una "
+                                                        "carpeta, no un archivo."});
+    EXPECT_EQ(config->chkAutentificacion->lChecked(), antes); // shows what the file says
+    std::filesystem::remove("config.ini.tmp");
 }
 
 } // namespace
