@@ -148,7 +148,13 @@ bool clsUsuario::Login() {
     rs.ActiveConnection(cnx);
     rs.Open(" Select usuario from usuarios  where usuario=" + T::Texto(vUsuario) +
             " and password=" + T::Texto(pwd));
-    return !rs.Eof();
+    if (rs.Eof()) {
+        return false;
+    }
+    // The database compares texts without regard to case, and the encoding keeps letters
+    // apart only by their codes: "ADMIN123" would open "admin123". Only the exact stored
+    // text lets the user in.
+    return ValidaPwdActual(vPwd);
 }
 
 std::optional<RecordSet> clsUsuario::obtenUsuarios() {

@@ -39,7 +39,8 @@ public:
     // Deletes the history, the profile assignments and the account, in this order, stopping
     // at the first statement refused; the audit rows stay. True when all three ran.
     bool Borrar();
-    // True when the name and the encoded password match an account; the database compares.
+    // True when the name and the encoded password match an account: the database finds it
+    // (its comparison of the name stands), and the stored text is exactly the encoded one.
     bool Login();
     // The account as an open record set (usuario, descripcion, password, expiracion), or
     // nothing when it does not exist.

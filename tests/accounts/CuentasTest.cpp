@@ -150,3 +150,26 @@ TEST_F(Cuentas, QueOperacionesEstrenanConexion) {
     u.Login();
     EXPECT_NE(u.Cnx(), segunda);
 }
+
+TEST_F(Cuentas, UnPasswordSoloCoincideConsigoMismo) {
+    // The database compares without regard to case; the encoding keeps letters apart only by
+    // their codes, so without the exact check these passwords would open each other's account.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Xabc12", "8abc12"}, // "X"+9 and "8"+9 differ only in case once encoded
+        {"admin123", "ADMIN123"},
+        {"ADMIN123", "admin123"},
+    };
+    int n = 0;
+    for (const auto& [guardado, tecleado] : casos) {
+        clsUsuario u = NuevoUsuario("u" + std::to_string(++n), guardado);
+        ASSERT_TRUE(u.Insertar());
+        u.SetPwd(tecleado);
+        EXPECT_FALSE(u.Login()) << guardado << " / " << tecleado;
+        EXPECT_FALSE(u.ValidaPwdActual(tecleado)) << guardado << " / " << tecleado;
+        u.SetPwd(guardado);
+        EXPECT_TRUE(u.Login()) << guardado;
+    }
+    // The user name keeps the database's comparison.
+    clsUsuario otro = NuevoUsuario("U2", "admin123"); // stored as "u2"
+    EXPECT_TRUE(otro.Login());
+}
