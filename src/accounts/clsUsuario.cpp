@@ -8,7 +8,9 @@
 #include "Fecha.h"
 #include "Sql.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -39,8 +41,20 @@ std::string HoraCliente() {
 }
 
 // A policy number: whole numbers, or digits held as text; nothing counts as 0.
+// A policy number, whatever another program stored: within what a long holds.
 long Numero(const std::optional<Valor>& v) {
-    return v ? static_cast<long>(v->Entero()) : 0;
+    if (!v) {
+        return 0;
+    }
+    return static_cast<long>(std::clamp<long long>(v->Entero(), std::numeric_limits<long>::min(),
+                                                   std::numeric_limits<long>::max()));
+}
+
+// A number of days for date arithmetic: a hundred years at most, never negative, so that
+// no expiry lands outside the dates a server keeps (1753 to 9999).
+constexpr long kDiasMaximos = 36500;
+long Dias(const std::optional<Valor>& v) {
+    return std::clamp(Numero(v), 0L, kDiasMaximos);
 }
 
 } // namespace
@@ -309,7 +323,7 @@ bool clsUsuario::CambiarPwd() {
 }
 
 long clsUsuario::Vigencia() {
-    return Numero(Primero(Nueva(), " Select dias_Vigencia from ctrl_usuarios"));
+    return Dias(Primero(Nueva(), " Select dias_Vigencia from ctrl_usuarios"));
 }
 
 std::string clsUsuario::EncriptaPWD(const std::string& texto) {
@@ -347,7 +361,7 @@ bool clsUsuario::TienePermiso(const std::string& sistema, const std::string& fun
 }
 
 long clsUsuario::DiasAntes() {
-    return Numero(Primero(Actual().Conexion(), "Select dias_aviso from ctrl_usuarios"));
+    return Dias(Primero(Actual().Conexion(), "Select dias_aviso from ctrl_usuarios"));
 }
 
 long long clsUsuario::ObtenEmpresa() {

@@ -80,7 +80,8 @@ public:
     // row, when the account was not saved.
     bool CambiarPwd();
 
-    // Days a saved password stays valid (`dias_vigencia`), 0 without a policy.
+    // Days a saved password stays valid (`dias_vigencia`), 0 without a policy; a stored value
+    // beyond reason (another program's) counts as at most 36500, a negative one as 0.
     long Vigencia();
     // The stored form of a password. A character without a Windows-1252 code cannot be
     // stored: a stop message says so and the text encoded before it is returned.
@@ -92,7 +93,8 @@ public:
     bool TienePermiso(const std::string& sistema, const std::string& funcion,
                       const std::string& opcion);
 
-    // Days before expiry from which the login warns (`dias_aviso`), 0 without a policy.
+    // Days before expiry from which the login warns (`dias_aviso`), 0 without a policy; kept
+    // within 0 and 36500 like Vigencia.
     long DiasAntes();
 
     // The company the audit log records: the first of `empresas`, 0 when there is none.

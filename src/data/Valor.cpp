@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 std::string Valor::Texto() const {
     if (EsTexto()) {
@@ -49,7 +50,18 @@ long long Valor::Entero() const {
     if (EsEntero()) {
         return std::get<long long>(dato_);
     }
-    return static_cast<long long>(Numero());
+    // Saturated: a number beyond the range (or not a number) must not be converted as it is.
+    const double n = Numero();
+    if (std::isnan(n)) {
+        return 0;
+    }
+    if (n >= 9.2e18) {
+        return std::numeric_limits<long long>::max();
+    }
+    if (n <= -9.2e18) {
+        return std::numeric_limits<long long>::min();
+    }
+    return static_cast<long long>(n);
 }
 
 bool Valor::Logico() const {

@@ -1,5 +1,6 @@
 #include "frmConfiguracion.h"
 
+#include "AnchosBD.h"
 #include "ErrorBD.h"
 #include "Mensajes.h"
 #include "RecordSet.h"
@@ -16,12 +17,30 @@ TLabel* Etiqueta(TControl* padre, int top, int width, const std::string& texto) 
     return etiqueta;
 }
 
-TEdit* CajaNumerica(TControl* padre, int top) {
+TEdit* CajaNumerica(TControl* padre, int top, int digitos) {
     auto* caja = new TEdit(padre);
     caja->SetBounds(164, top, 42, 20);
     caja->lNumeric(true);
     caja->lAutoSelect(true);
+    caja->nMaxLength(digitos);
     return caja;
+}
+
+// The values the policy may take. A password must stay valid at least one day (0 would make
+// every new password expired at once), and at most ten years; length and digits fit the
+// password column; the reuse depth and warning days stay within what an administrator means.
+struct Rango {
+    long long minimo;
+    long long maximo;
+};
+constexpr Rango kVigencia{1, 3650};
+constexpr Rango kLongitud{0, AnchosBD::kPassword};
+constexpr Rango kRotacion{0, 24};
+constexpr Rango kNumeros{0, AnchosBD::kPassword};
+constexpr Rango kAviso{0, 365};
+
+int Digitos(const Rango& r) {
+    return static_cast<int>(std::to_string(r.maximo).size());
 }
 
 TBtnBmp* Boton(TControl* padre, int left, const std::string& texto, const std::string& bitmap) {
@@ -72,28 +91,28 @@ void TConfig::CreateForm() {
 
     oLabel1 = Etiqueta(oGroupBox1, 28, 81, "Dias de Vigencia");
     oLabel1->Create();
-    txtVigencia = CajaNumerica(oGroupBox1, 28);
+    txtVigencia = CajaNumerica(oGroupBox1, 28, Digitos(kVigencia));
     txtVigencia->Create();
 
     oLabel2 = Etiqueta(oGroupBox1, 52, 42, "Longitud");
     oLabel2->Create();
-    txtLongitud = CajaNumerica(oGroupBox1, 52);
+    txtLongitud = CajaNumerica(oGroupBox1, 52, Digitos(kLongitud));
     txtLongitud->Create();
 
     oLabel3 = Etiqueta(oGroupBox1, 76, 44, "Rotación");
     oLabel3->Create();
-    txtRotacion = CajaNumerica(oGroupBox1, 76);
+    txtRotacion = CajaNumerica(oGroupBox1, 76, Digitos(kRotacion));
     txtRotacion->Create();
 
     oLabel4 = Etiqueta(oGroupBox1, 100, 100, "Numeros Requeridos");
     oLabel4->Create();
-    txtNumeros = CajaNumerica(oGroupBox1, 100);
+    txtNumeros = CajaNumerica(oGroupBox1, 100, Digitos(kNumeros));
     txtNumeros->OnExit(this, &TConfig::txtNumerosExit);
     txtNumeros->Create();
 
     oLabel5 = Etiqueta(oGroupBox1, 124, 66, "Dias de Aviso");
     oLabel5->Create();
-    txtAviso = CajaNumerica(oGroupBox1, 124);
+    txtAviso = CajaNumerica(oGroupBox1, 124, Digitos(kAviso));
     txtAviso->OnExit(this, &TConfig::txtNumerosExit);
     txtAviso->Create();
 
@@ -137,12 +156,13 @@ void TConfig::BtnGuardarClick(TControl*) {
     struct CampoPolitica {
         TEdit* caja;
         TLabel* etiqueta;
+        Rango rango;
     };
-    const CampoPolitica campos[] = {{txtVigencia, oLabel1},
-                                    {txtLongitud, oLabel2},
-                                    {txtRotacion, oLabel3},
-                                    {txtNumeros, oLabel4},
-                                    {txtAviso, oLabel5}};
+    const CampoPolitica campos[] = {{txtVigencia, oLabel1, kVigencia},
+                                    {txtLongitud, oLabel2, kLongitud},
+                                    {txtRotacion, oLabel3, kRotacion},
+                                    {txtNumeros, oLabel4, kNumeros},
+                                    {txtAviso, oLabel5, kAviso}};
     // The texts go into the statement unquoted: anything but digits would break it (or
     // change it), and the database would refuse it without a word to the user.
     for (const CampoPolitica& campo : campos) {
@@ -154,6 +174,14 @@ void TConfig::BtnGuardarClick(TControl*) {
         }
         if (!SoloDigitos(texto)) {
             MsgInfo("El valor de " + campo.etiqueta->cText() + " debe ser un número entero.");
+            campo.caja->SetFocus();
+            return;
+        }
+        // Digits only, so the length bounds the number before it is read.
+        const long long n = texto.size() > 18 ? campo.rango.maximo + 1 : ValorDe(campo.caja);
+        if (n < campo.rango.minimo || n > campo.rango.maximo) {
+            MsgInfo("Debe indicar un valor entre " + std::to_string(campo.rango.minimo) + " y " +
+                    std::to_string(campo.rango.maximo) + " en " + campo.etiqueta->cText() + ".");
             campo.caja->SetFocus();
             return;
         }

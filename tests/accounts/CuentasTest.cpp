@@ -173,3 +173,26 @@ TEST_F(Cuentas, UnPasswordSoloCoincideConsigoMismo) {
     clsUsuario otro = NuevoUsuario("U2", "admin123"); // stored as "u2"
     EXPECT_TRUE(otro.Login());
 }
+
+TEST_F(Cuentas, UnaPoliticaDisparatadaDeOtroProgramaNoDesbordaNada) {
+    // Values another program may have stored: beyond int, beyond long long, negative.
+    const std::pair<const char*, long> casos[] = {
+        {"36500000", 36500}, {"2147483648", 36500}, {"99999999999999999999", 36500},
+        {"-5", 0},           {"90", 90},
+    };
+    int n = 0;
+    for (const auto& [vigencia, dias] : casos) {
+        SCOPED_TRACE(vigencia);
+        Ejecuta("delete from ctrl_usuarios");
+        Ejecuta(std::string("insert into ctrl_usuarios values (") + vigencia + ", 0, 0, 0, " +
+                vigencia + ")");
+        clsUsuario u = NuevoUsuario("u" + std::to_string(++n), "abc");
+        EXPECT_EQ(u.Vigencia(), dias);
+        EXPECT_EQ(u.DiasAntes(), dias);
+        ASSERT_TRUE(u.Insertar()) << u.UltimoError();
+        EXPECT_EQ(u.Expira(), dias); // a date within what a server keeps
+        const Fecha expira = Fecha::Hoy().MasDias(dias);
+        EXPECT_GE(expira.anio, 1753);
+        EXPECT_LE(expira.anio, 9999);
+    }
+}

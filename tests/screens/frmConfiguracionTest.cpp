@@ -2,6 +2,7 @@
 
 #include "PantallasDemo.h"
 
+#include <QTest>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -112,6 +113,48 @@ TEST_F(PantallaPolitica, UnCampoVacioSeRechazaSinEscribirNada) {
         EXPECT_EQ(Politica(), (std::vector<std::string>{"90,6,3,1,5"}));
         EXPECT_TRUE(Auditoria().empty());
     }
+}
+
+TEST_F(PantallaPolitica, UnValorFueraDeSuRangoSeRechazaSinEscribirNada) {
+    struct Caso {
+        std::size_t campo;
+        std::string valor;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {0, "0", "Debe indicar un valor entre 1 y 3650 en Dias de Vigencia."},
+        {0, "3651", "Debe indicar un valor entre 1 y 3650 en Dias de Vigencia."},
+        {0, "9999", "Debe indicar un valor entre 1 y 3650 en Dias de Vigencia."},
+        {1, "51", "Debe indicar un valor entre 0 y 50 en Longitud."},
+        {2, "25", "Debe indicar un valor entre 0 y 24 en Rotación."},
+        {3, "99", "Debe indicar un valor entre 0 y 50 en Numeros Requeridos."},
+        {4, "366", "Debe indicar un valor entre 0 y 365 en Dias de Aviso."},
+    };
+    TConfig* config = Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        std::vector<std::string> valores{"30", "8", "4", "2", "7"};
+        valores[c.campo] = c.valor;
+        Llena(config, valores);
+        avisos.Limpia();
+        Guarda(config);
+        EXPECT_EQ(avisos.Textos(), std::vector<std::string>{c.mensaje});
+        EXPECT_EQ(Politica(), (std::vector<std::string>{"90,6,3,1,5"}));
+        EXPECT_TRUE(Auditoria().empty());
+    }
+    // The bounds themselves are sound values.
+    Llena(config, {"3650", "50", "24", "50", "365"});
+    avisos.Limpia();
+    Guarda(config);
+    EXPECT_EQ(Politica(), (std::vector<std::string>{"3650,50,24,50,365"}));
+    // And the boxes take no more digits than the largest value has: what was typed as
+    // 36500000 or 2147483648 days can never reach the statement.
+    config->txtVigencia->Value("");
+    QTest::keyClicks(config->txtVigencia->Widget(), "36500000");
+    EXPECT_EQ(config->txtVigencia->Value(), "3650");
+    config->txtRotacion->Value("");
+    QTest::keyClicks(config->txtRotacion->Widget(), "2147483648");
+    EXPECT_EQ(config->txtRotacion->Value(), "21");
 }
 
 TEST_F(PantallaPolitica, UnaEscrituraRechazadaDaLaRazonSinExitoNiAuditoria) {
