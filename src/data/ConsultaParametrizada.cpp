@@ -150,7 +150,7 @@ ConsultaParametrizada::Abre(const ConexionBD& conexion,
     std::vector<Valor> ligados;
     Prepara(valores, texto, ligados);
     try {
-        return enlace->Consulta(texto, ligados);
+        return enlace->ConsultaLectura(texto, ligados);
     } catch (...) {
         if (!enlace->Vigente()) {
             PoolEnlaces::Descarta(enlace);

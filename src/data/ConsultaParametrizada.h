@@ -29,7 +29,8 @@ public:
     void Prepara(const std::map<std::string, Valor>& valores, std::string& texto,
                  std::vector<Valor>& ligados) const;
 
-    // Runs the query on an open connection. Throws ErrorBD("Open", ...).
+    // Runs the query on an open connection, as one that may only read (a report's: see
+    // Enlace::ConsultaLectura). Throws ErrorBD("Open", ...).
     std::unique_ptr<Cursor> Abre(const ConexionBD& conexion,
                                  const std::map<std::string, Valor>& valores) const;
 

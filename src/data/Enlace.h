@@ -19,6 +19,12 @@ public:
     // no value ever becomes part of the statement's text. Throws ErrorBD("Open", ...).
     virtual std::unique_ptr<Cursor> Consulta(const std::string& sql,
                                              const std::vector<Valor>& parametros) = 0;
+    // A query that must only read (a report file's): the engine makes sure that nothing it
+    // might do takes effect. This one runs it inside a transaction that is always rolled
+    // back, so that even a write hidden in a function call is undone; an engine that can tell
+    // a writing statement before it runs refuses it instead. Throws ErrorBD("Open", ...).
+    virtual std::unique_ptr<Cursor> ConsultaLectura(const std::string& sql,
+                                                    const std::vector<Valor>& parametros);
     // False once the link is known to be broken, so the pool makes a new one.
     virtual bool Vigente() const { return true; }
 

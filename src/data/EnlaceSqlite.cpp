@@ -818,6 +818,16 @@ int Liga(sqlite3_stmt* st, int n, const Valor& v) {
 
 std::unique_ptr<Cursor> EnlaceSqlite::Consulta(const std::string& sql,
                                                const std::vector<Valor>& parametros) {
+    return Abre(sql, parametros, false);
+}
+
+std::unique_ptr<Cursor> EnlaceSqlite::ConsultaLectura(const std::string& sql,
+                                                      const std::vector<Valor>& parametros) {
+    return Abre(sql, parametros, true);
+}
+
+std::unique_ptr<Cursor> EnlaceSqlite::Abre(const std::string& sql,
+                                           const std::vector<Valor>& parametros, bool soloLectura) {
     const std::string texto = d_->Traduce(sql, "Open");
     sqlite3_stmt* st = nullptr;
     const int rc =
@@ -827,6 +837,10 @@ std::unique_ptr<Cursor> EnlaceSqlite::Consulta(const std::string& sql,
                                               : std::string("La consulta está vacía.");
         sqlite3_finalize(st);
         throw ErrorBD("Open", m);
+    }
+    if (soloLectura && !sqlite3_stmt_readonly(st)) {
+        sqlite3_finalize(st);
+        throw ErrorBD("Open", "La consulta modificaría la base de datos; no se ejecutó.");
     }
     if (sqlite3_bind_parameter_count(st) != static_cast<int>(parametros.size())) {
         const std::string m = "La consulta espera " +

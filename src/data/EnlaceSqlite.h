@@ -24,6 +24,9 @@ public:
     std::unique_ptr<Cursor> Consulta(const std::string& sql) override;
     std::unique_ptr<Cursor> Consulta(const std::string& sql,
                                      const std::vector<Valor>& parametros) override;
+    // Refused before it runs when SQLite says the statement would write.
+    std::unique_ptr<Cursor> ConsultaLectura(const std::string& sql,
+                                            const std::vector<Valor>& parametros) override;
     // False once the database file has gone.
     bool Vigente() const override;
     void Comienza() override;
@@ -45,6 +48,9 @@ public:
                      const std::string& guion);
 
 private:
+    std::unique_ptr<Cursor> Abre(const std::string& sql, const std::vector<Valor>& parametros,
+                                 bool soloLectura);
+
     class Datos;
     std::unique_ptr<Datos> d_;
 };

@@ -379,6 +379,11 @@ private:
             }
         }
         salida += traducido;
+        // A shortened name must not join the literal after it: dbo.x'41' is not the blob x'41'.
+        if (traducido != Texto(i, c.fin) && c.fin < limite_ &&
+            tokens_[c.fin].tipo == Tipo::Cadena) {
+            salida += ' ';
+        }
         if (i == insercion_ && objeto != nullptr) {
             const std::vector<std::string> columnas =
                 catalogo_.ColumnasInsertables(esquema, objeto->nombre);

@@ -1,6 +1,7 @@
 #include "DefinicionReporte.h"
 
 #include "Cadena.h"
+#include "ConsultaDeLectura.h"
 #include "ErrorReporte.h"
 
 #include <algorithm>
@@ -60,6 +61,9 @@ public:
         if (seccion_ == "consulta" || seccion_ == "empresa") {
             std::string& destino =
                 seccion_ == "empresa" ? d_.consultaEmpresa : d_.cuerpos.back().consulta;
+            if (destino.empty() && !linea.empty()) {
+                (seccion_ == "empresa" ? d_.lineaEmpresa : d_.cuerpos.back().lineaConsulta) = n;
+            }
             if (!destino.empty() || !linea.empty()) {
                 destino += cruda;
                 destino += '\n';
@@ -95,8 +99,20 @@ public:
             if (c.columnas.empty()) {
                 Falla(lineas_, quien + " no tiene columnas (sección [columnas]).");
             }
+            SoloLectura(c.consulta, c.lineaConsulta);
         }
         d_.consultaEmpresa = Cadena::Recorta(d_.consultaEmpresa);
+        if (!d_.consultaEmpresa.empty()) {
+            SoloLectura(d_.consultaEmpresa, d_.lineaEmpresa);
+        }
+    }
+
+    // Anyone who can write to the reports folder could otherwise change the database.
+    void SoloLectura(const std::string& consulta, int linea) const {
+        std::string motivo;
+        if (!ConsultaDeLectura::Es(consulta, motivo)) {
+            Falla(linea, motivo + ".");
+        }
     }
 
     int lineas_ = 0;

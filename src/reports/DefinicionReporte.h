@@ -39,6 +39,7 @@ public:
         std::string nombre; // empty for the report itself
         std::string titulo; // sub-reports: the heading over their part
         std::string consulta;
+        int lineaConsulta = 0; // where the query starts in the file
         std::vector<Columna> columnas;
         std::vector<Grupo> grupos; // outermost first
         std::string total;
@@ -51,6 +52,7 @@ public:
     Papel papel = Papel::Carta;
     double letra = 8; // points
     std::string consultaEmpresa;
+    int lineaEmpresa = 0;
     std::vector<Parametro> parametros;
     std::vector<Cuerpo> cuerpos; // the report first, then its sub-reports in file order
 

@@ -1,6 +1,7 @@
 // The SQL Server path as the server sees it: the program's own connection object, record set
 // and transaction helper, through unixODBC and FreeTDS, against the scripted TDS endpoint.
 #include "BaseDePrueba.h"
+#include "ConsultaParametrizada.h"
 #include "ServidorTds.h"
 #include "TransaccionBD.h"
 
@@ -215,6 +216,27 @@ TEST_F(SqlServer, LosValoresLleganComoElServidorLosGuarda) {
     Ejecuta("insert into usuarios values ('x', 'Ñandú', '\u0081\u009D', getdate())");
     EXPECT_EQ(Eventos("lote").back().campos.at(0),
               "insert into usuarios values ('x', 'Ñandú', '\u0081\u009D', getdate())");
+}
+
+TEST_F(SqlServer, UnaConsultaDeReporteCorreEnUnaTransaccionQueSiempreSeDeshace) {
+    ASSERT_NE(cnx_.Conexion(), nullptr);
+    const auto cursor = ConsultaParametrizada("select texto from tipos where n = @n")
+                            .Abre(*cnx_.Conexion(), {{"n", Valor(7)}});
+    EXPECT_TRUE(cursor->HayFila());
+    // Whatever the query did on the server (a write hidden in a function call) was undone.
+    std::vector<std::string> pasos;
+    for (const auto& e : servidor_.Registro()) {
+        if (e.tipo == "tm" || e.tipo == "rpc" || e.tipo == "lote") {
+            pasos.push_back(e.tipo + " " + e.campos.at(e.tipo == "rpc" ? 1 : 0));
+        }
+    }
+    // Begun, the query, rolled back, and autocommit again (which drops the empty next one).
+    ASSERT_GE(pasos.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(pasos.end() - 4, pasos.end()),
+              (std::vector<std::string>{"tm begin", "rpc select texto from tipos where n = @P1",
+                                        "tm rollback+nueva", "tm rollback"}));
+    EXPECT_EQ(Trancount(), 0);
+    EXPECT_FALSE(EnlaceEnTransaccion());
 }
 
 TEST(SqlServerMudo, UnServidorQueNoContestaSeAbandonaAlTiempoDeEsperaDelLogin) {

@@ -52,8 +52,9 @@ TEST(TraductorSql, GetdateRespetaLaPrecedencia) {
     EXPECT_EQ(Traduce("getdate() + 30 - dias"), "rz_masdias(rz_masdias(getdate(), 30), -(dias))");
 }
 
-TEST(TraductorSql, QuitarLaNNoJuntaDosTextos) {
+TEST(TraductorSql, LoQueSeQuitaNoJuntaDosTokens) {
     EXPECT_EQ(Traduce("where a = N'x' and b = 'a'N'b'"), "where a = 'x' and b = 'a' 'b'");
+    EXPECT_EQ(Traduce("select dbo.x'41'"), "select x '41'");
 }
 
 TEST(TraductorSql, DemasiadoAnidadoFallaSinRomperse) {

@@ -71,6 +71,14 @@ TEST(Definicion, UnErrorDiceSuLinea) {
         {"[reporte]\ntitulo = T\n[consulta]\nselect 1\n", "el reporte no tiene columnas"},
         {kMinimo + "[subreporte s]\n[consulta]\nselect 2\n",
          "el subreporte \"s\" no tiene columnas"},
+        {"[reporte]\ntitulo = T\n[consulta]\n\ndelete from usuarios\n[columnas]\na | A | 1\n",
+         "línea 5: la consulta debe ser una sola instrucción SELECT"},
+        {kMinimo + "[subreporte s]\n[consulta]\nselect 2 as x; drop table usuarios\n"
+                   "[columnas]\nx | X | 1\n",
+         "línea 9: la consulta tiene más de una instrucción"},
+        {"[reporte]\ntitulo = T\n[empresa]\nselect nombre_empresa into copia from empresas\n"
+         "[consulta]\nselect 1 as a\n[columnas]\na | A | 1\n",
+         "línea 4: la consulta contiene \"into\""},
     };
     for (const auto& [texto, mensaje] : casos) {
         try {

@@ -3,7 +3,9 @@
 // be produced says why in place of the preview.
 #include "DialogosSistemaQt.h"
 #include "PruebaReportes.h"
+#include "RecordSet.h"
 #include "VistaPrevia.h"
+#include "clsConexion.h"
 
 #include <QLabel>
 #include <QPrinter>
@@ -240,6 +242,24 @@ INSTANTIATE_TEST_SUITE_P(
               {},
               "El archivo de reporte \"rptMal.rpt\" tiene un error en la línea 4: el ancho"}),
     [](const testing::TestParamInfo<Falla>& i) { return i.param.nombre; });
+
+TEST_F(Visor, UnArchivoCuyaConsultaEscribeNoCambiaNada) {
+    EscribeReporte("rptBorra.rpt", "[reporte]\ntitulo = Borra\n[consulta]\ndelete from usuarios\n"
+                                   "[columnas]\nusuario | Usuario | 10\n");
+    TCrystalPreview* visor = PruebaReportes::Visor("rptBorra.rpt", {});
+    EXPECT_NE(visor->hPreview->Mensaje().find("El archivo de reporte \"rptBorra.rpt\" tiene un "
+                                              "error en la línea 4: la consulta debe ser una "
+                                              "sola instrucción SELECT"),
+              std::string::npos)
+        << visor->hPreview->Mensaje();
+    EXPECT_EQ(visor->hPreview->Paginas(), 0);
+    // Every account is still there.
+    clsConexion cnx;
+    RecordSet rs;
+    rs.ActiveConnection(cnx.Conexion());
+    rs.Open("select count(*) from usuarios");
+    EXPECT_EQ(rs.Fields(0).Value.Entero(), 3);
+}
 
 TEST_F(Visor, SubreportesVanDespuesDelReporteEnSusPropiasPaginas) {
     EscribeReporte("rptConSub.rpt", R"(
