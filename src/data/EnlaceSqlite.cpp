@@ -578,7 +578,19 @@ std::vector<std::string> TablasDe(const fs::path& archivo, const std::string& ba
     return tablas;
 }
 
+// Why a database of the folder cannot be found: the folder may keep the program out.
 std::string NoExiste(const std::string& base, const fs::path& carpeta) {
+    std::error_code ec;
+    fs::directory_iterator lista(carpeta, ec);
+    if (!ec) {
+        [[maybe_unused]] const auto estado =
+            fs::status(carpeta / (base + EnlaceSqlite::Extension()), ec);
+    }
+    if (ec == std::errc::permission_denied) {
+        return "No hay permiso para leer la carpeta \"" + carpeta.string() +
+               "\" de las bases de datos: pida que se lo den al usuario con el que se abre el "
+               "programa.";
+    }
     return "No existe la base de datos \"" + base + "\" en la carpeta \"" + carpeta.string() +
            "\".";
 }

@@ -1,12 +1,17 @@
 // The embedded engine answers the system's SQL Server statements as SQL Server would.
 #include "BaseDePrueba.h"
 #include "ContratoRecordSet.h"
+#include "ErrorBD.h"
 #include "Sql.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sqlite3.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -257,3 +262,39 @@ TEST_F(MotorEmbebido, BaseInexistenteOBloqueadaFallaConClaridad) {
     sqlite3_close(otro);
     EXPECT_TRUE(bloqueada.Ejecuta("insert into sistema values ('X', 'X')"));
 }
+
+#ifndef _WIN32
+TEST_F(MotorEmbebido, UnaCarpetaSinPermisoSeDiceComoTal) {
+    fs::permissions("datos", fs::perms::none);
+    // The superuser reads any folder: the check runs as an ordinary user then.
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(2);
+        }
+        std::string texto;
+        try {
+            EnlaceSqlite(fs::absolute("datos"), "empresa");
+        } catch (const ErrorBD& e) {
+            texto = e.Descripcion();
+        }
+        const auto escrito = write(tubo[1], texto.data(), texto.size());
+        _exit(escrito == static_cast<ssize_t>(texto.size()) ? 0 : 3);
+    }
+    close(tubo[1]);
+    std::string texto;
+    char trozo[512];
+    for (ssize_t n; (n = read(tubo[0], trozo, sizeof trozo)) > 0;) {
+        texto.append(trozo, static_cast<std::size_t>(n));
+    }
+    close(tubo[0]);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    fs::permissions("datos", fs::perms::owner_all);
+    ASSERT_EQ(estado, 0);
+    EXPECT_EQ(texto.rfind("No hay permiso para leer la carpeta \"", 0), 0u) << texto;
+}
+#endif
