@@ -177,8 +177,8 @@ TEST_F(Cuentas, UnPasswordSoloCoincideConsigoMismo) {
 TEST_F(Cuentas, UnaPoliticaDisparatadaDeOtroProgramaNoDesbordaNada) {
     // Values another program may have stored: beyond int, beyond long long, negative.
     const std::pair<const char*, long> casos[] = {
-        {"36500000", 36500}, {"2147483648", 36500}, {"99999999999999999999", 36500},
-        {"-5", 0},           {"90", 90},
+        {"36500000", 36500}, {"2147483648", 36500}, {"99999999999999999999", 36500}, {"-5", 0},
+        {"90", 90},
     };
     int n = 0;
     for (const auto& [vigencia, dias] : casos) {

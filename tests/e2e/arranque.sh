@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Smoke test: the built program opens its first real window under Xvfb.
+# shellcheck source=SCRIPTDIR/lib/comun.sh
 source "$(dirname "$0")/lib/comun.sh"
 
 inicia_xvfb

@@ -4,6 +4,7 @@
 # the users screen, from which the policy screen and the manual open. Then the demo's
 # "capturista", who holds no profile of this system (so no "C1"), logs in and cannot open
 # the policy screen.
+# shellcheck source=SCRIPTDIR/lib/comun.sh
 source "$(dirname "$0")/lib/comun.sh"
 
 inicia_xvfb

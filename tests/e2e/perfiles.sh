@@ -6,6 +6,7 @@
 # (read from the window's pixels: the green tick or the red cross); deleting the profile once
 # it is assigned to a user is refused, and profile 6 refuses to be saved or deleted. Every
 # step is checked in the database file with the sqlite3 tool.
+# shellcheck source=SCRIPTDIR/lib/comun.sh
 source "$(dirname "$0")/lib/comun.sh"
 
 # A query's rows sorted and joined by blanks. (The demo's text columns sort by the program's
@@ -115,8 +116,12 @@ CELDA_CENTRO=(639 387 59)
 pagina() {
   clic "${PAGINA[$((2 * $1 - 2))]}" "${PAGINA[$((2 * $1 - 1))]}"
 }
-fila() { # x y n: the point of row n (from 1) of a list whose first row is at x y
-  echo "$1" $(($2 + 20 * ($3 - 1)))
+# x y n: a click and a double click on row n (from 1) of a list whose first row is at x y.
+clic_fila() {
+  clic "$1" $(($2 + 20 * ($3 - 1)))
+}
+doble_fila() {
+  doble "$1" $(($2 + 20 * ($3 - 1)))
 }
 
 inicia_xvfb
@@ -150,8 +155,8 @@ espera_sql "select sistema || ' ' || empresas || ' ' || nomina || ' ' || actuali
 
 # Companies 1 and 2.
 pagina 2
-doble $(fila "${EMPRESA[@]}" 1)
-doble $(fila "${EMPRESA[@]}" 2)
+doble_fila "${EMPRESA[@]}" 1
+doble_fila "${EMPRESA[@]}" 2
 captura "4-empresas"
 clic "${GUARDAR_EMPRESAS[@]}"
 mensaje "5-empresas-guardadas"
@@ -159,12 +164,12 @@ espera_sql "select empresas from perfiles where idPerfil = $ID" "{1,2}"
 
 # Payroll type 2 and the first and third cost centres.
 pagina 3
-doble $(fila "${NOMINA[@]}" 2)
+doble_fila "${NOMINA[@]}" 2
 clic "${GUARDAR_NOMINAS[@]}"
 mensaje "6-nominas-guardadas"
 espera_sql "select nomina from perfiles where idPerfil = $ID" "{2}"
-doble $(fila "${CENTRO[@]}" 1)
-doble $(fila "${CENTRO[@]}" 3)
+doble_fila "${CENTRO[@]}" 1
+doble_fila "${CENTRO[@]}" 3
 captura "7-centros"
 clic "${GUARDAR_CENTROS[@]}"
 mensaje "8-centros-guardados"
@@ -173,9 +178,9 @@ espera_filas "select centro from perfil_centro where idPerfil = $ID" \
 
 # The whole function E (second row) by double click, then option N1 of function N.
 pagina 1
-doble $(fila "${FUNCION[@]}" 2)
-clic $(fila "${FUNCION[@]}" 3)
-doble $(fila "${OPCION[@]}" 1)
+doble_fila "${FUNCION[@]}" 2
+clic_fila "${FUNCION[@]}" 3
+doble_fila "${OPCION[@]}" 1
 captura "9-funciones"
 sin_mensaje "al conceder funciones"
 espera_filas "select funcion || '/' || opcion from perfil_funcion where idPerfil = $ID" \
@@ -209,7 +214,7 @@ sleep 0.5
 filtra_perfiles "E2E"
 captura "11-perfil-recargado"
 marcas "funciones" "${CELDA_FUNCION[@]}" no si si no
-clic $(fila "${FUNCION[@]}" 3)
+clic_fila "${FUNCION[@]}" 3
 marcas "opciones de N" "${CELDA_OPCION[@]}" si no
 pagina 2
 captura "12-empresas-recargadas"

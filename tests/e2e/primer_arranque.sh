@@ -2,6 +2,7 @@
 # A first start without config.ini, driven as a person would: the connection fails and says
 # so, the connection settings screen opens, the demo folder is typed, "Cargar" lists its
 # company and "Aceptar" reaches the login screen of that company.
+# shellcheck source=SCRIPTDIR/lib/comun.sh
 source "$(dirname "$0")/lib/comun.sh"
 
 inicia_xvfb

@@ -4,6 +4,7 @@
 # item of the side bar's report list, presses "Generar", and in the filter dialog presses
 # "Generar" again. Each viewer is photographed into the test's output folder
 # (N-visor-<report>.png), beside its dialog (N-dialogo-<report>.png).
+# shellcheck source=SCRIPTDIR/lib/comun.sh
 source "$(dirname "$0")/lib/comun.sh"
 
 # Saves a screenshot of one window as $SALIDA/<name>.png.
@@ -58,7 +59,8 @@ sleep 0.5
 VISTOS=""
 n=0
 for reporte in "${REPORTES[@]}"; do
-  IFS="|" read -r item titulo generar salir foto <<<"$reporte"
+  # The item caption (first field) is not read: the list is walked by position.
+  IFS="|" read -r _ titulo generar salir foto <<<"$reporte"
   # The list: its first item, then down to the one wanted.
   xdotool windowfocus --sync "$USUARIOS"
   clic_en "$USUARIOS" 80 $((263 + MENU))
@@ -95,7 +97,7 @@ for reporte in "${REPORTES[@]}"; do
   done
 done
 
-[ "$(ls "$SALIDA"/*-visor-*.png | wc -l)" -eq 7 ] || falla "faltan fotografías de visores"
+[ "$(find "$SALIDA" -maxdepth 1 -name "*-visor-*.png" | wc -l)" -eq 7 ] || falla "faltan fotografías de visores"
 grep -q "Error" "$SALIDA/programa.log" && falla "el programa informó un error: $(cat "$SALIDA/programa.log")"
 captura "8-pantalla"
 echo "1 passed, 0 failed"

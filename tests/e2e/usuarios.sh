@@ -4,6 +4,7 @@
 # in the administrator's name), tries a name that exists and is refused, deletes the new
 # account, and gives a profile to another account and takes it away again. Each step is
 # checked in the database file with the sqlite3 tool.
+# shellcheck source=SCRIPTDIR/lib/comun.sh
 source "$(dirname "$0")/lib/comun.sh"
 
 # A click on the users screen at a point of its client area (below the menu bar).

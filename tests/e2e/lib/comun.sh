@@ -44,7 +44,8 @@ inicia_xvfb() {
     sleep 0.1
   done
   [ -s "$archivo" ] || falla "Xvfb no arrancó"
-  export DISPLAY=":$(head -n1 "$archivo")"
+  DISPLAY=":$(head -n1 "$archivo")"
+  export DISPLAY
   rm -f "$archivo"
 }
 
