@@ -34,7 +34,9 @@ std::vector<Linea> Lineas(const std::string& texto, std::size_t desde) {
             if (fin > pos && texto[fin - 1] == '\r') {
                 --fin;
             }
-            lineas.push_back({pos, fin, texto.size()});
+            // A last line without "\n" has no line end, even when a lone CR closes it: a new
+            // line must not be put after that CR as if it were one.
+            lineas.push_back({pos, fin, fin});
             break;
         }
         std::size_t fin = salto;

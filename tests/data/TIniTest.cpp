@@ -207,3 +207,14 @@ TEST(TIni, MuertesAMitadDeEscrituraYDosEscritoresALaVez) {
     EXPECT_EQ(ini.GetEntry("CONFIG", "SERVER"), "datos");
 }
 #endif
+
+TEST(TIni, UnArchivoQueTerminaEnUnRetornoSueltoRecibeClavesNuevasLegibles) {
+    CarpetaTemporal carpeta;
+    for (const std::string original : {"a\r", "[S]\r", "x=1\r\n[S]\r"}) {
+        Escribe("config.ini", original);
+        TIni ini("./config.ini");
+        ASSERT_TRUE(ini.SetEntry("S", "k", "v"));
+        EXPECT_EQ(ini.GetEntry("S", "k", "<omision>"), "v") << Lee("config.ini");
+        EXPECT_EQ(Lee("config.ini").rfind(original, 0), 0u); // what was there stays
+    }
+}

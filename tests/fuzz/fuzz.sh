@@ -11,7 +11,7 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 fuentes="$raiz/src/data"
 salida="$raiz/build-fuzz"
 cxx="${CLANGXX:-clang++}"
-banderas=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I "$fuentes")
+banderas=(-std=c++20 -g -O1 "-fsanitize=fuzzer,address,undefined" -I "$fuentes")
 
 falta() {
   if [ "${FUZZ_OMITIR_SIN_CLANG:-0}" = "1" ]; then
@@ -41,7 +41,7 @@ necesarias() {
     if [[ "$actual" == "$fuentes"/* ]]; then
       echo "$actual"
     fi
-    for h in $(sed -n 's/^#include "\([^"]*\)\.h"/\1/p' "$actual"); do
+    while read -r h; do
       if [ -f "$fuentes/$h.h" ]; then
         pendientes+=("$fuentes/$h.h")
       fi
@@ -49,7 +49,7 @@ necesarias() {
       if [ -f "$cpp" ]; then
         pendientes+=("$cpp")
       fi
-    done
+    done < <(sed -n 's/^#include "\([^"]*\)\.h"/\1/p' "$actual")
   done
 }
 

@@ -122,6 +122,8 @@ bool MismoNombre(const std::string& a, const std::string& b) {
                         const std::string& esperado, const std::string& leido) {
     std::fprintf(stderr, "%s: [%s] %s: esperado [%s], leído [%s]\n", que, seccion.c_str(),
                  clave.c_str(), esperado.c_str(), leido.c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta, ec);
     std::abort();
 }
 
@@ -152,8 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
         return 0;
     }
     if (!ini.SetEntry(seccion, clave, valor)) {
-        std::fprintf(stderr, "SetEntry devolvió false\n");
-        std::abort();
+        Falla("SetEntry devolvió false", seccion, clave, valor, "");
     }
     const std::string leido = ini.GetEntry(seccion, clave, "\x01omision");
     if (leido != valor) {
