@@ -3,8 +3,8 @@
 // What every benchmark program measures with: times, medians, the peak memory of the process,
 // keystrokes for a filter box, and the temporary working folder the program runs in.
 
-#include "DemoEmpresa.h"
-#include "PoolEnlaces.h"
+#include "data/PoolEnlaces.h"
+#include "tools/DemoEmpresa.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

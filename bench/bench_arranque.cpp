@@ -2,8 +2,8 @@
 // company being on screen, beside the same for a bare Qt window. Each measurement runs in a
 // fresh child process; the child reports the wall-clock moment its window was exposed.
 #include "Medicion.h"
-#include "TApplication.h"
-#include "frmLogin.h"
+#include "shell/frmLogin.h"
+#include "ui/TApplication.h"
 
 #include <QApplication>
 #include <QTest>

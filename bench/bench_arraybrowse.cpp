@@ -3,7 +3,7 @@
 // milliseconds and the peak memory of the process.
 
 #include "Medicion.h"
-#include "TArrayBrowse.h"
+#include "ui/TArrayBrowse.h"
 
 #include <QApplication>
 #include <QKeyEvent>

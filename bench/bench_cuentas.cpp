@@ -1,10 +1,10 @@
 // The account class on the demo company database: the median time of one permission question
 // and of one login check, and how many physical database connections the nine questions of
 // the profiles screen's start-up open in a row (each question makes a new connection object).
-#include "DemoEmpresa.h"
 #include "Medicion.h"
-#include "PoolEnlaces.h"
-#include "clsUsuario.h"
+#include "accounts/clsUsuario.h"
+#include "data/PoolEnlaces.h"
+#include "tools/DemoEmpresa.h"
 
 #include <cstdio>
 #include <functional>

@@ -1,13 +1,13 @@
 // Walking 100,000 rows through the record set against the same query through SOCI
 // directly, and the time to get a connection when the pool already holds it.
-#include "ConexionBD.h"
-#include "EnlaceSqlite.h"
-#include "Esquema.h"
 #include "Medicion.h"
-#include "PoolEnlaces.h"
-#include "RecordSet.h"
-#include "TIni.h"
-#include "clsConexion.h"
+#include "data/ConexionBD.h"
+#include "data/EnlaceSqlite.h"
+#include "data/Esquema.h"
+#include "data/PoolEnlaces.h"
+#include "data/RecordSet.h"
+#include "data/TIni.h"
+#include "data/clsConexion.h"
 
 #include <chrono>
 #include <cstdio>

@@ -3,15 +3,15 @@
 // screen's start-up (built, loaded, gated and painted), "Marcar Todas" over every function
 // and its clearing, and saving 2,000 marked centres, each beside the statements the screen
 // sent for it. Goal: every action under 1 s.
-#include "Avisos.h"
-#include "DemoEmpresa.h"
 #include "Medicion.h"
-#include "PoolEnlaces.h"
-#include "TApplication.h"
-#include "TIni.h"
-#include "TransaccionBD.h"
-#include "clsConexion.h"
-#include "frmPerfiles.h"
+#include "base/Avisos.h"
+#include "data/PoolEnlaces.h"
+#include "data/TIni.h"
+#include "data/TransaccionBD.h"
+#include "data/clsConexion.h"
+#include "screens/frmPerfiles.h"
+#include "tools/DemoEmpresa.h"
+#include "ui/TApplication.h"
 
 #include <QApplication>
 #include <cstdio>

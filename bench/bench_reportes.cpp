@@ -3,13 +3,13 @@
 // export the whole report to PDF from the viewer, and the peak memory of the process.
 // Goals: under 2 s, under 15 s, under 400 MB.
 
-#include "CrystalPreview.h"
-#include "DialogosSistema.h"
 #include "Medicion.h"
-#include "TApplication.h"
-#include "TIni.h"
-#include "VistaPrevia.h"
-#include "clsConexion.h"
+#include "data/TIni.h"
+#include "data/clsConexion.h"
+#include "reports/CrystalPreview.h"
+#include "reports/VistaPrevia.h"
+#include "ui/DialogosSistema.h"
+#include "ui/TApplication.h"
 
 #include <QApplication>
 #include <QPixmap>

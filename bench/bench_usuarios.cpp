@@ -1,15 +1,15 @@
 // The users screen with 10,000 accounts on the embedded engine: its start-up (built, loaded,
 // gated and painted) beside a bare fetch of the same rows, one keystroke in the filter bar of
 // its list, and the physical database connections the start-up opens.
-#include "DemoEmpresa.h"
 #include "Medicion.h"
-#include "PoolEnlaces.h"
-#include "RecordSet.h"
-#include "TApplication.h"
-#include "TIni.h"
-#include "TransaccionBD.h"
-#include "clsConexion.h"
-#include "frmUsuarios.h"
+#include "data/PoolEnlaces.h"
+#include "data/RecordSet.h"
+#include "data/TIni.h"
+#include "data/TransaccionBD.h"
+#include "data/clsConexion.h"
+#include "screens/frmUsuarios.h"
+#include "tools/DemoEmpresa.h"
+#include "ui/TApplication.h"
 
 #include <QApplication>
 #include <QLineEdit>

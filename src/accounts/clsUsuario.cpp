@@ -1,12 +1,12 @@
-#include "clsUsuario.h"
+#include "accounts/clsUsuario.h"
 
-#include "Avisos.h"
-#include "Cadena.h"
-#include "CodificaPwd.h"
-#include "Cp1252.h"
-#include "ErrorBD.h"
-#include "Fecha.h"
-#include "Sql.h"
+#include "accounts/CodificaPwd.h"
+#include "base/Avisos.h"
+#include "base/Cadena.h"
+#include "base/Cp1252.h"
+#include "base/Fecha.h"
+#include "data/ErrorBD.h"
+#include "data/Sql.h"
 
 #include <algorithm>
 #include <cstdio>

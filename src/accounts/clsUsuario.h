@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RecordSet.h"
-#include "Valor.h"
-#include "clsConexion.h"
+#include "base/Valor.h"
+#include "data/RecordSet.h"
+#include "data/clsConexion.h"
 
 #include <memory>
 #include <optional>

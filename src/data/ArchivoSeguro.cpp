@@ -1,4 +1,4 @@
-#include "ArchivoSeguro.h"
+#include "data/ArchivoSeguro.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "CadenaOdbc.h"
+#include "data/CadenaOdbc.h"
 
-#include "Cadena.h"
-#include "ErrorBD.h"
-#include "Sql.h"
+#include "base/Cadena.h"
+#include "data/ErrorBD.h"
+#include "data/Sql.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParametrosBD.h"
+#include "data/ParametrosBD.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Valor.h"
+#include "base/Valor.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "CerrojoArchivo.h"
+#include "data/CerrojoArchivo.h"
 
-#include "ArchivoSeguro.h"
+#include "data/ArchivoSeguro.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -39,31 +39,53 @@ bool Abandonado(const fs::path& cerrojo) {
 CerrojoArchivo::CerrojoArchivo(const fs::path& ruta, std::chrono::milliseconds espera)
     : cerrojo_(ruta.string() + ".lock") {
     const auto limite = std::chrono::steady_clock::now() + espera;
+    // The lock appears with its holder already written in it: a program stopped at any moment
+    // never leaves a lock that does not say whose it is.
+    const std::string yo = ArchivoSeguro::EsteProceso();
+    const fs::path propio = cerrojo_.string() + "." + yo.substr(yo.rfind(' ') + 1);
+    if (std::FILE* f = std::fopen(propio.string().c_str(), "wb")) {
+        std::fwrite(yo.data(), 1, yo.size(), f);
+        std::fclose(f);
+    } else {
+        error_ = ArchivoSeguro::Motivo(errno);
+        return;
+    }
     for (;;) {
-        // "x": created only when it does not exist, in one step (C11).
-        if (std::FILE* f = std::fopen(cerrojo_.string().c_str(), "wx")) {
-            const std::string yo = ArchivoSeguro::EsteProceso();
-            std::fwrite(yo.data(), 1, yo.size(), f);
-            std::fclose(f);
-            tomado_ = true;
-            return;
+        std::error_code ec;
+        // Made in one step, and only when no lock exists.
+        fs::create_hard_link(propio, cerrojo_, ec);
+        if (ec == std::errc::operation_not_supported || ec == std::errc::function_not_supported ||
+            ec == std::errc::operation_not_permitted) {
+            // A disk without hard links: created alone, then its holder written.
+            ec.clear();
+            if (std::FILE* f = std::fopen(cerrojo_.string().c_str(), "wx")) {
+                std::fwrite(yo.data(), 1, yo.size(), f);
+                std::fclose(f);
+            } else {
+                ec.assign(errno, std::generic_category());
+            }
         }
-        if (errno != EEXIST) {
-            error_ = ArchivoSeguro::Motivo(errno);
-            return;
+        if (!ec) {
+            tomado_ = true;
+            break;
+        }
+        if (ec != std::errc::file_exists) {
+            error_ = ArchivoSeguro::Motivo(ec.value());
+            break;
         }
         if (Abandonado(cerrojo_)) {
-            std::error_code ec;
             fs::remove(cerrojo_, ec);
             continue;
         }
         if (std::chrono::steady_clock::now() >= limite) {
             error_ = "otro programa lo está modificando (" + cerrojo_.filename().string() +
                      "); intente de nuevo en un momento";
-            return;
+            break;
         }
         std::this_thread::sleep_for(kPausa);
     }
+    std::error_code ec;
+    fs::remove(propio, ec);
 }
 
 CerrojoArchivo::~CerrojoArchivo() {

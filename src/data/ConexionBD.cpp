@@ -1,7 +1,7 @@
-#include "ConexionBD.h"
+#include "data/ConexionBD.h"
 
-#include "ErrorBD.h"
-#include "PoolEnlaces.h"
+#include "data/ErrorBD.h"
+#include "data/PoolEnlaces.h"
 
 void ConexionBD::ConnectionString(const std::string& cadena) {
     cadena_ = cadena;

@@ -1,6 +1,6 @@
-#include "ConsultaDeLectura.h"
+#include "data/ConsultaDeLectura.h"
 
-#include "Cadena.h"
+#include "base/Cadena.h"
 
 #include <algorithm>
 #include <cctype>

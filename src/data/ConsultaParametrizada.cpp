@@ -1,8 +1,8 @@
-#include "ConsultaParametrizada.h"
+#include "data/ConsultaParametrizada.h"
 
-#include "Cadena.h"
-#include "ErrorBD.h"
-#include "PoolEnlaces.h"
+#include "base/Cadena.h"
+#include "data/ErrorBD.h"
+#include "data/PoolEnlaces.h"
 
 #include <algorithm>
 #include <cctype>

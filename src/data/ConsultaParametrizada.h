@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConexionBD.h"
-#include "Cursor.h"
-#include "Valor.h"
+#include "base/Valor.h"
+#include "data/ConexionBD.h"
+#include "data/Cursor.h"
 
 #include <map>
 #include <memory>

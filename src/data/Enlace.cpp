@@ -1,6 +1,6 @@
-#include "Enlace.h"
+#include "data/Enlace.h"
 
-#include "ErrorBD.h"
+#include "data/ErrorBD.h"
 
 std::unique_ptr<Cursor> Enlace::ConsultaLectura(const std::string& sql,
                                                 const std::vector<Valor>& parametros) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cursor.h"
+#include "data/Cursor.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
-#include "EnlaceOdbc.h"
+#include "data/EnlaceOdbc.h"
 
-#include "CadenaOdbc.h"
-#include "Campo.h"
-#include "Cp1252.h"
-#include "CursorMemoria.h"
-#include "ErrorBD.h"
-#include "Fecha.h"
-#include "Utf16.h"
+#include "base/Cp1252.h"
+#include "base/Fecha.h"
+#include "base/Utf16.h"
+#include "data/CadenaOdbc.h"
+#include "data/Campo.h"
+#include "data/CursorMemoria.h"
+#include "data/ErrorBD.h"
 
 #include <algorithm>
 #include <cstdlib>

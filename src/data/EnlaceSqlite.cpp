@@ -1,12 +1,12 @@
-#include "EnlaceSqlite.h"
+#include "data/EnlaceSqlite.h"
 
-#include "Cadena.h"
-#include "Campo.h"
-#include "ErrorBD.h"
-#include "Fecha.h"
-#include "SinComprobarVptr.h"
-#include "Sql.h"
-#include "TraductorSql.h"
+#include "base/Cadena.h"
+#include "base/Fecha.h"
+#include "data/Campo.h"
+#include "data/ErrorBD.h"
+#include "data/SinComprobarVptr.h"
+#include "data/Sql.h"
+#include "data/TraductorSql.h"
 
 #include <algorithm>
 #include <cctype>

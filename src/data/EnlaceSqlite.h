@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Enlace.h"
+#include "data/Enlace.h"
 
 #include <filesystem>
 #include <memory>

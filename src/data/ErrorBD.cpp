@@ -1,4 +1,4 @@
-#include "ErrorBD.h"
+#include "data/ErrorBD.h"
 
 ErrorBD::ErrorBD(std::string operacion, std::string descripcion)
     : std::runtime_error(operacion + ": " + descripcion), operacion_(std::move(operacion)),

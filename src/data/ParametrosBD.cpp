@@ -1,6 +1,6 @@
-#include "ParametrosBD.h"
+#include "data/ParametrosBD.h"
 
-#include "Cadena.h"
+#include "base/Cadena.h"
 
 #include <algorithm>
 #include <cctype>

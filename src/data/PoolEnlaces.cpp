@@ -1,9 +1,9 @@
-#include "PoolEnlaces.h"
+#include "data/PoolEnlaces.h"
 
-#include "Cadena.h"
-#include "CadenaOdbc.h"
-#include "EnlaceOdbc.h"
-#include "EnlaceSqlite.h"
+#include "base/Cadena.h"
+#include "data/CadenaOdbc.h"
+#include "data/EnlaceOdbc.h"
+#include "data/EnlaceSqlite.h"
 
 #include <algorithm>
 #include <cctype>

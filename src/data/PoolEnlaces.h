@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Enlace.h"
-#include "ParametrosBD.h"
+#include "data/Enlace.h"
+#include "data/ParametrosBD.h"
 
 #include <filesystem>
 #include <memory>

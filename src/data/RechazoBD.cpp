@@ -1,6 +1,6 @@
-#include "RechazoBD.h"
+#include "data/RechazoBD.h"
 
-#include "Cadena.h"
+#include "base/Cadena.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "RecordSet.h"
+#include "data/RecordSet.h"
 
-#include "ErrorBD.h"
-#include "PoolEnlaces.h"
+#include "data/ErrorBD.h"
+#include "data/PoolEnlaces.h"
 
 void RecordSet::Open(const std::string& sql) {
     Close();

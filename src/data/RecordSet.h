@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Campo.h"
-#include "ConexionBD.h"
-#include "Cursor.h"
+#include "data/Campo.h"
+#include "data/ConexionBD.h"
+#include "data/Cursor.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Sql.h"
+#include "data/Sql.h"
 
 std::string Sql::Texto(const std::string& valor) {
     return Delimita(valor, '\'', '\'');

@@ -1,8 +1,8 @@
-#include "TIni.h"
+#include "data/TIni.h"
 
-#include "ArchivoSeguro.h"
-#include "CerrojoArchivo.h"
-#include "Cp1252.h"
+#include "base/Cp1252.h"
+#include "data/ArchivoSeguro.h"
+#include "data/CerrojoArchivo.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,8 +1,8 @@
-#include "TraductorSql.h"
+#include "data/TraductorSql.h"
 
-#include "Cadena.h"
-#include "ErrorBD.h"
-#include "Sql.h"
+#include "base/Cadena.h"
+#include "data/ErrorBD.h"
+#include "data/Sql.h"
 
 #include <algorithm>
 #include <cctype>
@@ -230,7 +230,8 @@ private:
         return s;
     }
 
-    // One past the ')' that closes the '(' at `abre`, or the end when none does.
+    // One past the ')' that closes the '(' at `abre`. A statement that never closes it is
+    // refused: the rest of it could not be told apart from the operand.
     std::size_t Cierre(std::size_t abre) const {
         int nivel = 0;
         for (std::size_t k = abre; k < limite_; ++k) {
@@ -240,7 +241,7 @@ private:
                 return k + 1;
             }
         }
-        return limite_;
+        throw ErrorBD("Open", "Falta cerrar un paréntesis en la instrucción.");
     }
 
     // A number (signed or not), a name, a function call or a parenthesized expression at

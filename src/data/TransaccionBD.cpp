@@ -1,4 +1,4 @@
-#include "TransaccionBD.h"
+#include "data/TransaccionBD.h"
 
 TransaccionBD::TransaccionBD(clsConexion& cnx) : cnx_(cnx) {
     if (cnx_.Comienza()) {

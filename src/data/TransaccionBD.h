@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clsConexion.h"
+#include "data/clsConexion.h"
 
 #include <string>
 

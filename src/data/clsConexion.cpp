@@ -1,10 +1,10 @@
-#include "clsConexion.h"
+#include "data/clsConexion.h"
 
-#include "Avisos.h"
-#include "Cadena.h"
-#include "ErrorBD.h"
-#include "RechazoBD.h"
-#include "TIni.h"
+#include "base/Avisos.h"
+#include "base/Cadena.h"
+#include "data/ErrorBD.h"
+#include "data/RechazoBD.h"
+#include "data/TIni.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConexionBD.h"
+#include "data/ConexionBD.h"
 
 #include <functional>
 #include <memory>

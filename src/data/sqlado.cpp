@@ -1,7 +1,7 @@
-#include "sqlado.h"
+#include "data/sqlado.h"
 
-#include "Cadena.h"
-#include "RecordSet.h"
+#include "base/Cadena.h"
+#include "data/RecordSet.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Campo.h"
-#include "Fecha.h"
-#include "SqlAdoCampo.h"
-#include "Valor.h"
-#include "clsConexion.h"
+#include "base/Fecha.h"
+#include "base/Valor.h"
+#include "data/Campo.h"
+#include "data/SqlAdoCampo.h"
+#include "data/clsConexion.h"
 
 #include <string>
 #include <vector>

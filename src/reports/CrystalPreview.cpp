@@ -1,7 +1,8 @@
-#include "CrystalPreview.h"
+#include "reports/CrystalPreview.h"
 
-#include "TIni.h"
-#include "clsConexion.h"
+#include "data/TIni.h"
+#include "data/clsConexion.h"
+#include "reports/motor/ErrorReporte.h"
 
 TCrystalPreview::~TCrystalPreview() = default;
 
@@ -53,12 +54,22 @@ void TCrystalPreview::ParametroMultiple(const std::string& nombre, const Valor& 
     Parametro(nombre, valor);
 }
 
+std::unique_ptr<VistaPrevia> TCrystalPreview::Vista(clsReporte& reporte) {
+    try {
+        return std::make_unique<VistaPrevia>(this, reporte.Ejecuta());
+    } catch (const ErrorReporte& e) {
+        return std::make_unique<VistaPrevia>(this, e.what());
+    } catch (const std::exception& e) {
+        return std::make_unique<VistaPrevia>(this, e.what());
+    }
+}
+
 void TCrystalPreview::Show(std::optional<int> nShowMode, std::optional<bool> lCentered) {
     if (lClosed()) {
         return;
     }
     if (!hPreview) {
-        hPreview = oCRReport ? oCRReport->Preview(this)
+        hPreview = oCRReport ? Vista(*oCRReport)
                              : std::make_unique<VistaPrevia>(
                                    this, "No se indicó qué reporte mostrar (falta llamar a Crea).");
         hPreview->Mueve(0, 0, ancho_, alto_);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "TForm.h"
-#include "Valor.h"
-#include "VistaPrevia.h"
-#include "clsMotorReportes.h"
-#include "clsReporte.h"
+#include "base/Valor.h"
+#include "reports/VistaPrevia.h"
+#include "reports/motor/clsMotorReportes.h"
+#include "reports/motor/clsReporte.h"
+#include "ui/TForm.h"
 
 #include <memory>
 #include <optional>
@@ -57,6 +57,9 @@ public:
 private:
     // Logs every table of oDb on with the settings of config.ini.
     void Conecta();
+    // Runs the report and makes its preview: the pages or, when the report cannot be
+    // produced, why.
+    std::unique_ptr<VistaPrevia> Vista(clsReporte& reporte);
 
     std::string cReport_;
     int ancho_ = 0; // the size the preview is to take when it is attached

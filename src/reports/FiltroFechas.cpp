@@ -1,4 +1,4 @@
-#include "FiltroFechas.h"
+#include "reports/FiltroFechas.h"
 
 void TFiltroFechas::Fechas(const std::string& cTitulo, int l, int t, int w, int h, int nEtiquetaDe,
                            int nDe, int nEtiquetaA, int nA, int nTop) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FiltroReporte.h"
+#include "reports/FiltroReporte.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "FiltroReporte.h"
+#include "reports/FiltroReporte.h"
 
-#include "CrystalPreview.h"
-#include "RecordSet.h"
-#include "TApplication.h"
-#include "TArrayBrwColumn.h"
-#include "TBrwRecSel.h"
+#include "data/RecordSet.h"
+#include "reports/CrystalPreview.h"
+#include "ui/TApplication.h"
+#include "ui/TArrayBrwColumn.h"
+#include "ui/TBrwRecSel.h"
 
 #include <cstdlib>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "TArrayBrowse.h"
-#include "TBtnBmp.h"
-#include "TDatePicker.h"
-#include "TForm.h"
-#include "TGroupBox.h"
-#include "TLabel.h"
-#include "TRadio.h"
-#include "Valor.h"
-#include "clsConexion.h"
+#include "base/Valor.h"
+#include "data/clsConexion.h"
+#include "ui/TArrayBrowse.h"
+#include "ui/TBtnBmp.h"
+#include "ui/TDatePicker.h"
+#include "ui/TForm.h"
+#include "ui/TGroupBox.h"
+#include "ui/TLabel.h"
+#include "ui/TRadio.h"
 
 #include <memory>
 #include <string>

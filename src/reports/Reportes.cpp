@@ -1,13 +1,13 @@
-#include "Reportes.h"
+#include "reports/Reportes.h"
 
-#include "TApplication.h"
-#include "frmFiltroBitacoraFecha.h"
-#include "frmFiltroBitacoraFuncion.h"
-#include "frmFiltroBitacoraUsuario.h"
-#include "frmFiltroFunOpt.h"
-#include "frmFiltroHistUsuario.h"
-#include "frmFiltroUsuarioExpiracion.h"
-#include "frmFiltroUsuarioPermisos.h"
+#include "reports/frmFiltroBitacoraFecha.h"
+#include "reports/frmFiltroBitacoraFuncion.h"
+#include "reports/frmFiltroBitacoraUsuario.h"
+#include "reports/frmFiltroFunOpt.h"
+#include "reports/frmFiltroHistUsuario.h"
+#include "reports/frmFiltroUsuarioExpiracion.h"
+#include "reports/frmFiltroUsuarioPermisos.h"
+#include "ui/TApplication.h"
 
 #include <functional>
 #include <utility>

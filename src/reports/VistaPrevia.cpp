@@ -1,12 +1,12 @@
-#include "VistaPrevia.h"
+#include "reports/VistaPrevia.h"
 
-#include "DialogosSistema.h"
-#include "DialogosSistemaQt.h"
-#include "DibujoReporte.h"
-#include "ErrorReporte.h"
-#include "Mensajes.h"
-#include "ReporteEjecutado.h"
-#include "TForm.h"
+#include "reports/dibujo/DibujoReporte.h"
+#include "reports/motor/ErrorReporte.h"
+#include "reports/motor/ReporteEjecutado.h"
+#include "ui/DialogosSistema.h"
+#include "ui/DialogosSistemaQt.h"
+#include "ui/Mensajes.h"
+#include "ui/TForm.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "frmFiltroBitacoraFecha.h"
+#include "reports/frmFiltroBitacoraFecha.h"
 
 void TFiltroBitacoraFecha::CreateForm() {
     TForm::CreateForm();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FiltroFechas.h"
+#include "reports/FiltroFechas.h"
 
 // "Bitacora por Fecha": the audit log of one company (or all) between two dates.
 class TFiltroBitacoraFecha : public TFiltroFechas {

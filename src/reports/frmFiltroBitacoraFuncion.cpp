@@ -1,8 +1,8 @@
-#include "frmFiltroBitacoraFuncion.h"
+#include "reports/frmFiltroBitacoraFuncion.h"
 
-#include "Cadena.h"
-#include "RecordSet.h"
-#include "Sql.h"
+#include "base/Cadena.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
 
 namespace {
 

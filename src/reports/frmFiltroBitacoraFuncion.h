@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FiltroFechas.h"
-#include "TComboBox.h"
+#include "reports/FiltroFechas.h"
+#include "ui/TComboBox.h"
 
 // "Bitacora por Función": the audit log of one function (or all) of one system (or all), of
 // one company (or all), between two dates.

@@ -1,4 +1,4 @@
-#include "frmFiltroBitacoraUsuario.h"
+#include "reports/frmFiltroBitacoraUsuario.h"
 
 void TFiltroBitacoraUsuario::CreateForm() {
     TForm::CreateForm();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FiltroFechas.h"
+#include "reports/FiltroFechas.h"
 
 // "Bitacora por Usuario": the audit log of one user (or all) in one system (or all) between
 // two dates.

@@ -1,4 +1,4 @@
-#include "frmFiltroFunOpt.h"
+#include "reports/frmFiltroFunOpt.h"
 
 void TFiltroFunOpt::CreateForm() {
     TForm::CreateForm();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FiltroReporte.h"
+#include "reports/FiltroReporte.h"
 
 // "Reporte Función/Opción por Sistema": the functions and options of one system (or all).
 class TFiltroFunOpt : public TFiltroReporte {

@@ -1,4 +1,4 @@
-#include "frmFiltroHistUsuario.h"
+#include "reports/frmFiltroHistUsuario.h"
 
 void TFiltroHistUsuario::CreateForm() {
     TForm::CreateForm();

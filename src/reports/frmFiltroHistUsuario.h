@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FiltroReporte.h"
+#include "reports/FiltroReporte.h"
 
 // "Historico de Usuario": when the passwords of one user (or all) were changed.
 class TFiltroHistUsuario : public TFiltroReporte {

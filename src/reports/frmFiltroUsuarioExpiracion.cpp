@@ -1,4 +1,4 @@
-#include "frmFiltroUsuarioExpiracion.h"
+#include "reports/frmFiltroUsuarioExpiracion.h"
 
 void TFiltroUsuarioExpiracion::CreateForm() {
     TForm::CreateForm();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FiltroFechas.h"
+#include "reports/FiltroFechas.h"
 
 // "Usuario Expiración": the users whose passwords expire between two dates.
 class TFiltroUsuarioExpiracion : public TFiltroFechas {

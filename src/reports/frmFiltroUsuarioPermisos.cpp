@@ -1,4 +1,4 @@
-#include "frmFiltroUsuarioPermisos.h"
+#include "reports/frmFiltroUsuarioPermisos.h"
 
 void TFiltroUsuarioPermisos::CreateForm() {
     TForm::CreateForm();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FiltroReporte.h"
+#include "reports/FiltroReporte.h"
 
 // "Permisos por Usuario": the profiles of one user (or all) and what each grants.
 class TFiltroUsuarioPermisos : public TFiltroReporte {

@@ -1,9 +1,9 @@
 // The "Funciones" tab of the profiles screen: the function and option grants of a profile
 // (table perfil_funcion), written as soon as they are edited.
 
-#include "Cadena.h"
-#include "Sql.h"
-#include "frmPerfiles.h"
+#include "base/Cadena.h"
+#include "data/Sql.h"
+#include "screens/frmPerfiles.h"
 
 #include <unordered_set>
 

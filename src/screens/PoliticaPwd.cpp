@@ -1,7 +1,7 @@
-#include "PoliticaPwd.h"
+#include "screens/PoliticaPwd.h"
 
-#include "Mensajes.h"
-#include "clsUsuario.h"
+#include "accounts/clsUsuario.h"
+#include "ui/Mensajes.h"
 
 bool PoliticaPwd::Cumple(clsUsuario& cuenta) {
     if (!cuenta.ValidaLongPWD()) {

@@ -1,12 +1,12 @@
-#include "frmCambioPwd.h"
+#include "screens/frmCambioPwd.h"
 
-#include "AnchosBD.h"
-#include "Cadena.h"
-#include "Mensajes.h"
-#include "PoliticaPwd.h"
-#include "TApplication.h"
-#include "TIni.h"
-#include "frmUsuarios.h"
+#include "base/Cadena.h"
+#include "data/AnchosBD.h"
+#include "data/TIni.h"
+#include "screens/PoliticaPwd.h"
+#include "screens/frmUsuarios.h"
+#include "ui/Mensajes.h"
+#include "ui/TApplication.h"
 
 #include <string>
 

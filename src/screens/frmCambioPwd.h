@@ -1,11 +1,11 @@
 #pragma once
 
-#include "TBtnBmp.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TGroupBox.h"
-#include "TLabel.h"
-#include "clsUsuario.h"
+#include "accounts/clsUsuario.h"
+#include "ui/TBtnBmp.h"
+#include "ui/TEdit.h"
+#include "ui/TForm.h"
+#include "ui/TGroupBox.h"
+#include "ui/TLabel.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "frmConfiguracion.h"
+#include "screens/frmConfiguracion.h"
 
-#include "AnchosBD.h"
-#include "ErrorBD.h"
-#include "Mensajes.h"
-#include "RecordSet.h"
+#include "data/AnchosBD.h"
+#include "data/ErrorBD.h"
+#include "data/RecordSet.h"
+#include "ui/Mensajes.h"
 
 #include <cmath>
 #include <string>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "TBtnBmp.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TGroupBox.h"
-#include "TLabel.h"
-#include "clsConexion.h"
-#include "clsUsuario.h"
+#include "accounts/clsUsuario.h"
+#include "data/clsConexion.h"
+#include "ui/TBtnBmp.h"
+#include "ui/TEdit.h"
+#include "ui/TForm.h"
+#include "ui/TGroupBox.h"
+#include "ui/TLabel.h"
 
 #include <memory>
 

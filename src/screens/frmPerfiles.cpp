@@ -1,15 +1,15 @@
-#include "frmPerfiles.h"
+#include "screens/frmPerfiles.h"
 
-#include "AnchosBD.h"
-#include "Cadena.h"
-#include "Colores.h"
-#include "Mensajes.h"
-#include "RecordSet.h"
-#include "Sql.h"
-#include "TBrwRecSel.h"
-#include "TImageList.h"
-#include "TransaccionBD.h"
-#include "sqlado.h"
+#include "base/Cadena.h"
+#include "data/AnchosBD.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
+#include "data/TransaccionBD.h"
+#include "data/sqlado.h"
+#include "ui/Colores.h"
+#include "ui/Mensajes.h"
+#include "ui/TBrwRecSel.h"
+#include "ui/TImageList.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "PantallaPrincipal.h"
-#include "TArrayBrowse.h"
-#include "TBtnBmp.h"
-#include "TCheckBox.h"
-#include "TComboBox.h"
-#include "TEdit.h"
-#include "TFolder.h"
-#include "TFolderPage.h"
-#include "TGroupBox.h"
-#include "TLabel.h"
-#include "Valor.h"
-#include "clsConexion.h"
+#include "base/Valor.h"
+#include "data/clsConexion.h"
+#include "screens/PantallaPrincipal.h"
+#include "ui/TArrayBrowse.h"
+#include "ui/TBtnBmp.h"
+#include "ui/TCheckBox.h"
+#include "ui/TComboBox.h"
+#include "ui/TEdit.h"
+#include "ui/TFolder.h"
+#include "ui/TFolderPage.h"
+#include "ui/TGroupBox.h"
+#include "ui/TLabel.h"
 
 #include <functional>
 #include <string>

@@ -1,13 +1,13 @@
-#include "frmUsuarios.h"
+#include "screens/frmUsuarios.h"
 
-#include "AnchosBD.h"
-#include "Cadena.h"
-#include "Fecha.h"
-#include "Mensajes.h"
-#include "PoliticaPwd.h"
-#include "RecordSet.h"
-#include "Sql.h"
-#include "TBrwRecSel.h"
+#include "base/Cadena.h"
+#include "base/Fecha.h"
+#include "data/AnchosBD.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
+#include "screens/PoliticaPwd.h"
+#include "ui/Mensajes.h"
+#include "ui/TBrwRecSel.h"
 
 #include <cstdio>
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "PantallaPrincipal.h"
-#include "TArrayBrowse.h"
-#include "TBtnBmp.h"
-#include "TEdit.h"
-#include "TFolder.h"
-#include "TFolderPage.h"
-#include "TGroupBox.h"
-#include "TLabel.h"
-#include "Valor.h"
-#include "clsConexion.h"
-#include "clsUsuario.h"
+#include "accounts/clsUsuario.h"
+#include "base/Valor.h"
+#include "data/clsConexion.h"
+#include "screens/PantallaPrincipal.h"
+#include "ui/TArrayBrowse.h"
+#include "ui/TBtnBmp.h"
+#include "ui/TEdit.h"
+#include "ui/TFolder.h"
+#include "ui/TFolderPage.h"
+#include "ui/TGroupBox.h"
+#include "ui/TLabel.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
-#include "TApplication.h"
-#include "frmLogin.h"
+#include "shell/frmLogin.h"
+#include "ui/TApplication.h"
 
 int main() {
     Application->cTitle("Rizeveriroredo");

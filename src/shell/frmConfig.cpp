@@ -1,13 +1,13 @@
-#include "frmConfig.h"
+#include "shell/frmConfig.h"
 
-#include "Cadena.h"
-#include "Mensajes.h"
-#include "RecordSet.h"
-#include "TApplication.h"
-#include "TArrayBrwColumn.h"
-#include "TBrwRecSel.h"
-#include "TIni.h"
-#include "frmLogin.h"
+#include "base/Cadena.h"
+#include "data/RecordSet.h"
+#include "data/TIni.h"
+#include "shell/frmLogin.h"
+#include "ui/Mensajes.h"
+#include "ui/TApplication.h"
+#include "ui/TArrayBrwColumn.h"
+#include "ui/TBrwRecSel.h"
 
 namespace {
 

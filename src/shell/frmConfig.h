@@ -1,13 +1,13 @@
 #pragma once
 
-#include "TArrayBrowse.h"
-#include "TBtnBmp.h"
-#include "TButton.h"
-#include "TCheckBox.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "clsConexion.h"
+#include "data/clsConexion.h"
+#include "ui/TArrayBrowse.h"
+#include "ui/TBtnBmp.h"
+#include "ui/TButton.h"
+#include "ui/TCheckBox.h"
+#include "ui/TEdit.h"
+#include "ui/TForm.h"
+#include "ui/TLabel.h"
 
 #include <memory>
 #include <string>

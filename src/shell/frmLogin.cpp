@@ -1,13 +1,13 @@
-#include "frmLogin.h"
+#include "shell/frmLogin.h"
 
-#include "AnchosBD.h"
-#include "Mensajes.h"
-#include "RecordSet.h"
-#include "TApplication.h"
-#include "TIni.h"
-#include "frmCambioPwd.h"
-#include "frmConfig.h"
-#include "frmUsuarios.h"
+#include "data/AnchosBD.h"
+#include "data/RecordSet.h"
+#include "data/TIni.h"
+#include "screens/frmCambioPwd.h"
+#include "screens/frmUsuarios.h"
+#include "shell/frmConfig.h"
+#include "ui/Mensajes.h"
+#include "ui/TApplication.h"
 
 namespace {
 

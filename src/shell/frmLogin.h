@@ -1,13 +1,13 @@
 #pragma once
 
-#include "TBtnBmp.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TGroupBox.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "clsConexion.h"
-#include "clsUsuario.h"
+#include "accounts/clsUsuario.h"
+#include "data/clsConexion.h"
+#include "ui/TBtnBmp.h"
+#include "ui/TEdit.h"
+#include "ui/TForm.h"
+#include "ui/TGroupBox.h"
+#include "ui/TImage.h"
+#include "ui/TLabel.h"
 
 #include <memory>
 

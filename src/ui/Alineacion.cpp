@@ -1,4 +1,4 @@
-#include "Alineacion.h"
+#include "ui/Alineacion.h"
 
 Qt::Alignment Alineacion::Horizontal(int nAlignment) {
     constexpr int kDerecha = 2;

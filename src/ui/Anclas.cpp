@@ -1,6 +1,6 @@
-#include "Anclas.h"
+#include "ui/Anclas.h"
 
-#include "TControl.h"
+#include "ui/TControl.h"
 
 #include <QEvent>
 

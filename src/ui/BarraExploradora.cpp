@@ -1,4 +1,4 @@
-#include "BarraExploradora.h"
+#include "ui/BarraExploradora.h"
 
 #include <QEvent>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "CajaTexto.h"
+#include "ui/CajaTexto.h"
 
 #include <QFocusEvent>
 #include <QTimer>

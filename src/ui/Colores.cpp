@@ -1,4 +1,4 @@
-#include "Colores.h"
+#include "ui/Colores.h"
 
 #include <QApplication>
 #include <QColor>

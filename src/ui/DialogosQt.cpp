@@ -1,6 +1,6 @@
-#include "DialogosQt.h"
+#include "ui/DialogosQt.h"
 
-#include "TApplication.h"
+#include "ui/TApplication.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Avisos.h"
+#include "base/Avisos.h"
 
 // The message dialogs shown for real: modal to the active window, caption defaulting to
 // the application's title, texts of the buttons in Spanish.

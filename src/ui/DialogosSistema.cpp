@@ -1,6 +1,6 @@
-#include "DialogosSistema.h"
+#include "ui/DialogosSistema.h"
 
-#include "DialogosSistemaQt.h"
+#include "ui/DialogosSistemaQt.h"
 
 namespace {
 

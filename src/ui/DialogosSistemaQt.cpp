@@ -1,6 +1,6 @@
-#include "DialogosSistemaQt.h"
+#include "ui/DialogosSistemaQt.h"
 
-#include "TForm.h"
+#include "ui/TForm.h"
 
 #include <QApplication>
 #include <QDesktopServices>

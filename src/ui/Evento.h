@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ManejadorErrores.h"
+#include "ui/ManejadorErrores.h"
 
 #include <functional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "FiltroFilas.h"
+#include "ui/FiltroFilas.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "ManejadorErrores.h"
+#include "ui/ManejadorErrores.h"
 
-#include "DialogosSistema.h"
-#include "Fecha.h"
-#include "Plataforma.h"
-#include "TApplication.h"
+#include "base/Fecha.h"
+#include "ui/DialogosSistema.h"
+#include "ui/Plataforma.h"
+#include "ui/TApplication.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>

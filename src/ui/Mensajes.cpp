@@ -1,7 +1,7 @@
-#include "Mensajes.h"
+#include "ui/Mensajes.h"
 
-#include "Avisos.h"
-#include "TApplication.h"
+#include "base/Avisos.h"
+#include "ui/TApplication.h"
 
 namespace {
 

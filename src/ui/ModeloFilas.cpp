@@ -1,7 +1,7 @@
-#include "ModeloFilas.h"
+#include "ui/ModeloFilas.h"
 
-#include "Alineacion.h"
-#include "TArrayBrowse.h"
+#include "ui/Alineacion.h"
+#include "ui/TArrayBrowse.h"
 
 #include <QFont>
 

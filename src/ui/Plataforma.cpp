@@ -1,4 +1,4 @@
-#include "Plataforma.h"
+#include "ui/Plataforma.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

@@ -1,6 +1,6 @@
-#include "Recursos.h"
+#include "ui/Recursos.h"
 
-#include "Cadena.h"
+#include "base/Cadena.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "TApplication.h"
+#include "ui/TApplication.h"
 
-#include "Avisos.h"
-#include "DialogosQt.h"
-#include "TForm.h"
+#include "base/Avisos.h"
+#include "ui/DialogosQt.h"
+#include "ui/TForm.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TPrinter.h"
+#include "ui/TPrinter.h"
 
 #include <cstdint>
 #include <memory>

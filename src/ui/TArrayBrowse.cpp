@@ -1,9 +1,9 @@
-#include "TArrayBrowse.h"
+#include "ui/TArrayBrowse.h"
 
-#include "ManejadorErrores.h"
-#include "ModeloFilas.h"
-#include "TArrayBrwCabecera.h"
-#include "TArrayBrwDelegado.h"
+#include "ui/ManejadorErrores.h"
+#include "ui/ModeloFilas.h"
+#include "ui/TArrayBrwCabecera.h"
+#include "ui/TArrayBrwDelegado.h"
 
 #include <QCursor>
 #include <QFontMetrics>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ArrayBrwFilas.h"
-#include "Evento.h"
-#include "FiltroFilas.h"
-#include "TArrayBrwColumn.h"
-#include "TBrwRecSel.h"
-#include "TControl.h"
-#include "TImageList.h"
-#include "Valor.h"
+#include "base/Valor.h"
+#include "ui/ArrayBrwFilas.h"
+#include "ui/Evento.h"
+#include "ui/FiltroFilas.h"
+#include "ui/TArrayBrwColumn.h"
+#include "ui/TBrwRecSel.h"
+#include "ui/TControl.h"
+#include "ui/TImageList.h"
 
 #include <QPixmap>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "TArrayBrwCabecera.h"
+#include "ui/TArrayBrwCabecera.h"
 
 #include <QEvent>
 #include <QItemSelectionModel>

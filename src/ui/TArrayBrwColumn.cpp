@@ -1,6 +1,6 @@
-#include "TArrayBrwColumn.h"
+#include "ui/TArrayBrwColumn.h"
 
-#include "TArrayBrowse.h"
+#include "ui/TArrayBrowse.h"
 
 TArrayBrwColumn::TArrayBrwColumn(TArrayBrowse* oBrw) : oBrw_(oBrw) {
     oBrw_->AgregaColumna(this);

@@ -1,6 +1,6 @@
-#include "TArrayBrwDelegado.h"
+#include "ui/TArrayBrwDelegado.h"
 
-#include "ModeloFilas.h"
+#include "ui/ModeloFilas.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

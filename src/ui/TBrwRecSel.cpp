@@ -1,6 +1,6 @@
-#include "TBrwRecSel.h"
+#include "ui/TBrwRecSel.h"
 
-#include "TArrayBrowse.h"
+#include "ui/TArrayBrowse.h"
 
 TBrwRecSel::TBrwRecSel(TArrayBrowse* oBrw) : oBrw_(oBrw) {
     oBrw_->PonSelector(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFont.h"
+#include "ui/TFont.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "TBtnBmp.h"
+#include "ui/TBtnBmp.h"
 
-#include "Recursos.h"
+#include "ui/Recursos.h"
 
 #include <QPushButton>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TButton.h"
+#include "ui/TButton.h"
 
 // Push button with a bitmap beside its caption, and optionally its own mouse cursor.
 class TBtnBmp : public TButton {

@@ -1,4 +1,4 @@
-#include "TCheckBox.h"
+#include "ui/TCheckBox.h"
 
 #include <QCheckBox>
 

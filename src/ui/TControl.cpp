@@ -1,7 +1,7 @@
-#include "TControl.h"
+#include "ui/TControl.h"
 
-#include "Anclas.h"
-#include "Colores.h"
+#include "ui/Anclas.h"
+#include "ui/Colores.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Evento.h"
-#include "TFont.h"
+#include "ui/Evento.h"
+#include "ui/TFont.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "TDatePicker.h"
+#include "ui/TDatePicker.h"
 
 #include <QDateEdit>
 #include <QSignalBlocker>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Fecha.h"
-#include "TControl.h"
+#include "base/Fecha.h"
+#include "ui/TControl.h"
 
 class QDateEdit;
 

@@ -1,8 +1,8 @@
-#include "TEdit.h"
+#include "ui/TEdit.h"
 
-#include "Alineacion.h"
-#include "CajaTexto.h"
-#include "ValidadorCaja.h"
+#include "ui/Alineacion.h"
+#include "ui/CajaTexto.h"
+#include "ui/ValidadorCaja.h"
 
 TEdit::TEdit(TControl* oParent)
     : TControl(oParent), caja_(new CajaTexto(ClientePadre())),

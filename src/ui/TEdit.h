@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TControl.h"
-#include "Valor.h"
+#include "base/Valor.h"
+#include "ui/TControl.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "TExplorerBar.h"
+#include "ui/TExplorerBar.h"
 
-#include "BarraExploradora.h"
-#include "TPanel.h"
+#include "ui/BarraExploradora.h"
+#include "ui/TPanel.h"
 
 TExplorerBar::TExplorerBar(TControl* oParent)
     : TControl(oParent), barra_(new BarraExploradora(ClientePadre())) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TControl.h"
+#include "ui/TControl.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "TFolder.h"
+#include "ui/TFolder.h"
 
-#include "TFolderPage.h"
+#include "ui/TFolderPage.h"
 
 #include <QSignalBlocker>
 #include <QTabWidget>

@@ -1,6 +1,6 @@
-#include "TFolderPage.h"
+#include "ui/TFolderPage.h"
 
-#include "TFolder.h"
+#include "ui/TFolder.h"
 
 #include <QSignalBlocker>
 #include <QTabWidget>

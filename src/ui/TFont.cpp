@@ -1,4 +1,4 @@
-#include "TFont.h"
+#include "ui/TFont.h"
 
 #include <QFont>
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "TForm.h"
+#include "ui/TForm.h"
 
-#include "Recursos.h"
-#include "TApplication.h"
-#include "VentanaForma.h"
+#include "ui/Recursos.h"
+#include "ui/TApplication.h"
+#include "ui/VentanaForma.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TApplication.h"
-#include "TControl.h"
+#include "ui/TApplication.h"
+#include "ui/TControl.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "TImage.h"
+#include "ui/TImage.h"
 
-#include "Recursos.h"
+#include "ui/Recursos.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "TImageList.h"
+#include "ui/TImageList.h"
 
-#include "Recursos.h"
+#include "ui/Recursos.h"
 
 void TImageList::nWidth(int valor) {
     nWidth_ = valor;

@@ -1,6 +1,6 @@
-#include "TLabel.h"
+#include "ui/TLabel.h"
 
-#include "Alineacion.h"
+#include "ui/Alineacion.h"
 
 #include <QFontMetrics>
 #include <QLabel>

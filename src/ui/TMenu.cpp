@@ -1,7 +1,7 @@
-#include "TMenu.h"
+#include "ui/TMenu.h"
 
-#include "TForm.h"
-#include "VentanaForma.h"
+#include "ui/TForm.h"
+#include "ui/VentanaForma.h"
 
 #include <QAction>
 #include <QMenu>

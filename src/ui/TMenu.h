@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TControl.h"
-#include "TMenuItem.h"
+#include "ui/TControl.h"
+#include "ui/TMenuItem.h"
 
 #include <functional>
 #include <memory>

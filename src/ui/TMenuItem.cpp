@@ -1,4 +1,4 @@
-#include "TMenuItem.h"
+#include "ui/TMenuItem.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Evento.h"
+#include "ui/Evento.h"
 
 #include <string>
 

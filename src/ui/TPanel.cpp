@@ -1,6 +1,6 @@
-#include "TPanel.h"
+#include "ui/TPanel.h"
 
-#include "TExplorerBar.h"
+#include "ui/TExplorerBar.h"
 
 #include <QWidget>
 

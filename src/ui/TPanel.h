@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TControl.h"
+#include "ui/TControl.h"
 
 // A plain container. Panels made with an explorer bar as parent are the bodies of its
 // groups, in the order the groups were added.

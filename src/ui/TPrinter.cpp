@@ -1,6 +1,6 @@
-#include "TPrinter.h"
+#include "ui/TPrinter.h"
 
-#include "DialogosSistema.h"
+#include "ui/DialogosSistema.h"
 
 bool TPrinter::Setup(TForm* oForm) {
     return DialogosSistema::Actual().ConfiguraImpresora(oForm);

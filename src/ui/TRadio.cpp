@@ -1,4 +1,4 @@
-#include "TRadio.h"
+#include "ui/TRadio.h"
 
 #include <QRadioButton>
 

@@ -1,4 +1,4 @@
-#include "TTreeItem.h"
+#include "ui/TTreeItem.h"
 
 #include <QTreeWidgetItem>
 

@@ -1,4 +1,4 @@
-#include "TTreeView.h"
+#include "ui/TTreeView.h"
 
 #include <QSignalBlocker>
 #include <QTreeWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TControl.h"
-#include "TTreeItem.h"
+#include "ui/TControl.h"
+#include "ui/TTreeItem.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "TVisorTexto.h"
+#include "ui/TVisorTexto.h"
 
 #include <QTextBlock>
 #include <QTextBrowser>

@@ -1,4 +1,4 @@
-#include "ValidadorCaja.h"
+#include "ui/ValidadorCaja.h"
 
 #include <algorithm>
 

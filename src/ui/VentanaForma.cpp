@@ -1,6 +1,6 @@
-#include "VentanaForma.h"
+#include "ui/VentanaForma.h"
 
-#include "TForm.h"
+#include "ui/TForm.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

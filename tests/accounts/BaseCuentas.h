@@ -5,13 +5,13 @@
 
 #include "AvisosGrabados.h"
 #include "CarpetaTemporal.h"
-#include "EnlaceSqlite.h"
-#include "Esquema.h"
-#include "PoolEnlaces.h"
-#include "RecordSet.h"
-#include "TIni.h"
-#include "clsConexion.h"
-#include "clsUsuario.h"
+#include "accounts/clsUsuario.h"
+#include "data/EnlaceSqlite.h"
+#include "data/Esquema.h"
+#include "data/PoolEnlaces.h"
+#include "data/RecordSet.h"
+#include "data/TIni.h"
+#include "data/clsConexion.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

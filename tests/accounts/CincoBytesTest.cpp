@@ -3,10 +3,10 @@
 // decoded and used to log in, they come back exactly, on the embedded engine and on SQL
 // Server (seen at the protocol level, through the scripted endpoint).
 #include "BaseCuentas.h"
-#include "CodificaPwd.h"
-#include "Cp1252.h"
 #include "ServidorTds.h"
-#include "Utf16.h"
+#include "accounts/CodificaPwd.h"
+#include "base/Cp1252.h"
+#include "base/Utf16.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "CodificaPwd.h"
+#include "accounts/CodificaPwd.h"
 
-#include "Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <gtest/gtest.h>
 

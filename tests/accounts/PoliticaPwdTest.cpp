@@ -1,6 +1,6 @@
 // Password policy checks, the reuse window and the expiry in days.
 #include "BaseCuentas.h"
-#include "Fecha.h"
+#include "base/Fecha.h"
 
 using PoliticaPwd = BaseCuentas;
 

@@ -1,10 +1,10 @@
 // The connection class: connection strings from the settings, the message of a failed
 // attempt, statements that report whether they ran, and physical connections reused.
 #include "BaseDePrueba.h"
-#include "CadenaOdbc.h"
-#include "ErrorBD.h"
-#include "ParametrosBD.h"
-#include "RechazoBD.h"
+#include "data/CadenaOdbc.h"
+#include "data/ErrorBD.h"
+#include "data/ParametrosBD.h"
+#include "data/RechazoBD.h"
 
 TEST(clsConexion, AutowinEligeLaCadenaDeConexion) {
     const std::string sqlLogin = "provider=SQLOLEDB;server=srv;database=emp;uid=sa;pwd=p;w;";

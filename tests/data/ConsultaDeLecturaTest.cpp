@@ -1,10 +1,10 @@
 // Report queries only read: the text is checked, and each engine keeps a writing statement
 // from taking effect even when the text check is bypassed.
-#include "ConsultaDeLectura.h"
+#include "data/ConsultaDeLectura.h"
 
 #include "BaseDePrueba.h"
-#include "ConsultaParametrizada.h"
-#include "ErrorBD.h"
+#include "data/ConsultaParametrizada.h"
+#include "data/ErrorBD.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // NULLs, ADO type codes, the end of the rows, moving back to the first row, and errors that
 // carry the operation. Run on the embedded engine and through ODBC alike.
 
-#include "Campo.h"
-#include "ConexionBD.h"
-#include "ErrorBD.h"
-#include "RecordSet.h"
+#include "data/Campo.h"
+#include "data/ConexionBD.h"
+#include "data/ErrorBD.h"
+#include "data/RecordSet.h"
 
 #include <gtest/gtest.h>
 #include <memory>

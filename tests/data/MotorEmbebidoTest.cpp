@@ -1,8 +1,8 @@
 // The embedded engine answers the system's SQL Server statements as SQL Server would.
 #include "BaseDePrueba.h"
 #include "ContratoRecordSet.h"
-#include "ErrorBD.h"
-#include "Sql.h"
+#include "data/ErrorBD.h"
+#include "data/Sql.h"
 
 #include <chrono>
 #include <cstdio>

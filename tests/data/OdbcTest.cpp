@@ -1,9 +1,9 @@
 // The ODBC engine's plumbing, tried through Debian's SQLite ODBC driver (no SQL Server can
 // run here): the same contract as the embedded engine.
 #include "CarpetaTemporal.h"
-#include "ConexionBD.h"
 #include "ContratoRecordSet.h"
-#include "PoolEnlaces.h"
+#include "data/ConexionBD.h"
+#include "data/PoolEnlaces.h"
 
 #include <filesystem>
 

@@ -1,9 +1,9 @@
 // The SQL Server path as the server sees it: the program's own connection object, record set
 // and transaction helper, through unixODBC and FreeTDS, against the scripted TDS endpoint.
 #include "BaseDePrueba.h"
-#include "ConsultaParametrizada.h"
 #include "ServidorTds.h"
-#include "TransaccionBD.h"
+#include "data/ConsultaParametrizada.h"
+#include "data/TransaccionBD.h"
 
 #include <algorithm>
 #include <cctype>

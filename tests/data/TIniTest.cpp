@@ -1,7 +1,7 @@
-#include "TIni.h"
+#include "data/TIni.h"
 
-#include "ArchivoSeguro.h"
 #include "CarpetaTemporal.h"
+#include "data/ArchivoSeguro.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // What the translator makes of getdate() arithmetic, checked on the text itself.
-#include "TraductorSql.h"
+#include "data/TraductorSql.h"
 
-#include "ErrorBD.h"
+#include "data/ErrorBD.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +66,10 @@ TEST(TraductorSql, DemasiadoAnidadoFallaSinRomperse) {
 
     EXPECT_EQ(Traduce("getdate() + (getdate() + (1))"),
               "rz_masdias(getdate(), (rz_masdias(getdate(), (1))))");
+}
+
+TEST(TraductorSql, UnParentesisSinCerrarSeRechaza) {
+    // Found by the fuzzer: the unclosed call was copied as written after the date function.
+    EXPECT_THROW(Traduce("select getdate() + (1 + x > getdatE("), ErrorBD);
+    EXPECT_THROW(Traduce("select getdate() + isnull(dias, 0"), ErrorBD);
 }

@@ -1,9 +1,9 @@
-#include "sqlado.h"
+#include "data/sqlado.h"
 
 #include "BaseDePrueba.h"
-#include "ErrorBD.h"
-#include "Sql.h"
-#include "TransaccionBD.h"
+#include "data/ErrorBD.h"
+#include "data/Sql.h"
+#include "data/TransaccionBD.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@ set -euo pipefail
 
 segundos="${1:-20}"
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-fuentes="$raiz/src/data"
+fuentes="$raiz/src"
 salida="$raiz/build-fuzz"
 cxx="${CLANGXX:-clang++}"
 banderas=(-std=c++20 -g -O1 "-fsanitize=fuzzer,address,undefined" -I "$fuentes")
@@ -29,7 +29,7 @@ echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long)
 "$cxx" -fsanitize=fuzzer "$salida/prueba_enlace.cpp" -o "$salida/prueba_enlace" 2>/dev/null ||
   falta "$cxx no enlaza con -fsanitize=fuzzer"
 
-# The .cpp files of src/data that a source needs, following its includes.
+# The .cpp files of src/ that a source needs, following its includes.
 necesarias() {
   local -A vistos=()
   local pendientes=("$@") actual h cpp

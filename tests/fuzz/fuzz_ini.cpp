@@ -1,6 +1,6 @@
 // libFuzzer target for TIni: the input is a section, a key and a value to write, a second
 // section and key to watch, and then the bytes of the settings file itself.
-#include "TIni.h"
+#include "data/TIni.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // libFuzzer target for TraductorSql::Traduce: any text may be refused with ErrorBD, but never
 // crash, hang or throw anything else, and what it returns is already fully translated.
-#include "ErrorBD.h"
-#include "TraductorSql.h"
+#include "data/ErrorBD.h"
+#include "data/TraductorSql.h"
 
 #include <cctype>
 #include <cstddef>

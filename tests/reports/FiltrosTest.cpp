@@ -1,16 +1,17 @@
 // The seven report filter dialogs: their start, the parameters they give the report, the
 // blank row and "NINGUNO" of empty tables, and the side bar's list that opens them.
+#include "Gestos.h"
 #include "PruebaReportes.h"
-#include "Reportes.h"
-#include "TComboBox.h"
-#include "VistaPrevia.h"
-#include "frmFiltroBitacoraFecha.h"
-#include "frmFiltroBitacoraFuncion.h"
-#include "frmFiltroBitacoraUsuario.h"
-#include "frmFiltroFunOpt.h"
-#include "frmFiltroHistUsuario.h"
-#include "frmFiltroUsuarioExpiracion.h"
-#include "frmFiltroUsuarioPermisos.h"
+#include "reports/Reportes.h"
+#include "reports/VistaPrevia.h"
+#include "reports/frmFiltroBitacoraFecha.h"
+#include "reports/frmFiltroBitacoraFuncion.h"
+#include "reports/frmFiltroBitacoraUsuario.h"
+#include "reports/frmFiltroFunOpt.h"
+#include "reports/frmFiltroHistUsuario.h"
+#include "reports/frmFiltroUsuarioExpiracion.h"
+#include "reports/frmFiltroUsuarioPermisos.h"
+#include "ui/TComboBox.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -73,7 +74,7 @@ std::vector<Dialogo> Dialogos() {
 class Filtros : public PruebaReportes {
 protected:
     static void Genera(TFiltroReporte* dialogo) {
-        dialogo->btnGenerar->OnClick.Dispara(dialogo->btnGenerar);
+        Gestos::Pulsa(dialogo->btnGenerar);
         Procesa();
     }
 
@@ -140,7 +141,7 @@ TEST_P(CadaFiltro, GenerarDeInmediatoEsTodoYHoy) {
     // Each press opens one more viewer; "Salir" closes the dialog, not the viewers.
     Genera(dialogo);
     EXPECT_EQ(Visores().size(), 2u);
-    dialogo->btnsalir->OnClick.Dispara(dialogo->btnsalir);
+    Gestos::Pulsa(dialogo->btnsalir);
     EXPECT_TRUE(dialogo->lClosed());
     Procesa(); // the closed dialog is destroyed here
     EXPECT_EQ(Visores().size(), 2u);

@@ -1,11 +1,11 @@
 #include "PruebaReportes.h"
 
-#include "ConexionBD.h"
-#include "EnlaceSqlite.h"
-#include "Esquema.h"
-#include "Fecha.h"
-#include "TIni.h"
-#include "VistaPrevia.h"
+#include "base/Fecha.h"
+#include "data/ConexionBD.h"
+#include "data/EnlaceSqlite.h"
+#include "data/Esquema.h"
+#include "data/TIni.h"
+#include "reports/VistaPrevia.h"
 
 #include <array>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CrystalPreview.h"
 #include "PruebaFormas.h"
-#include "TApplication.h"
+#include "reports/CrystalPreview.h"
+#include "ui/TApplication.h"
 
 #include <filesystem>
 #include <string>

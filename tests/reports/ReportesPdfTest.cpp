@@ -1,7 +1,7 @@
 // Each report of the side bar, run on the seeded database and exported to PDF through the
 // viewer's tool bar: the rows its filters select are there and the others are not.
 #include "PruebaReportes.h"
-#include "VistaPrevia.h"
+#include "reports/VistaPrevia.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The report viewer: the preview fills the client area, viewers are independent, pages and
 // zoom move, printing and exporting go through the system dialogs, and a report that cannot
 // be produced says why in place of the preview.
-#include "DialogosSistemaQt.h"
 #include "PruebaReportes.h"
-#include "RecordSet.h"
-#include "VistaPrevia.h"
-#include "clsConexion.h"
+#include "data/RecordSet.h"
+#include "data/clsConexion.h"
+#include "reports/VistaPrevia.h"
+#include "ui/DialogosSistemaQt.h"
 
 #include <QLabel>
 #include <QPrinter>

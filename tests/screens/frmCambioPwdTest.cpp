@@ -1,8 +1,8 @@
-#include "frmCambioPwd.h"
+#include "screens/frmCambioPwd.h"
 
 #include "PantallasDemo.h"
-#include "clsUsuario.h"
-#include "frmUsuarios.h"
+#include "accounts/clsUsuario.h"
+#include "screens/frmUsuarios.h"
 
 #include <QTest>
 #include <string>

@@ -1,4 +1,4 @@
-#include "frmConfiguracion.h"
+#include "screens/frmConfiguracion.h"
 
 #include "PantallasDemo.h"
 

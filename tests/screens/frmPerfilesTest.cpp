@@ -2,10 +2,11 @@
 // "capturista", with companies {1}, payrolls {1,2}, centres 102 and 103 and the options of
 // functions A and R), 4 of PERSONAL, 5 and 6 of USUARIOS (6, the users administrator, is
 // "Administrador"'s).
-#include "frmPerfiles.h"
+#include "screens/frmPerfiles.h"
 
+#include "Gestos.h"
 #include "PantallasDemo.h"
-#include "frmUsuarios.h"
+#include "screens/frmUsuarios.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,15 +25,9 @@ protected:
         return AbreComo<TPerfiles>(usuario);
     }
 
-    static void DobleClic(TArrayBrowse* lista) {
-        lista->aCols()[0]->OnDataDblClick.Dispara(lista, 0, 0, 0);
-    }
+    static void DobleClic(TArrayBrowse* lista) { Gestos::DobleClic(lista, 0); }
     // The user ticks or clears a "Marcar Todas" box.
-    static void Marca(TCheckBox* casilla, bool valor) {
-        casilla->lChecked(valor);
-        casilla->OnChange.Dispara(casilla);
-        casilla->OnClick.Dispara(casilla);
-    }
+    static void Marca(TCheckBox* casilla, bool valor) { Gestos::Marca(casilla, valor); }
 
     // Moves a list to the row whose element `posicion` (trimmed) is `clave`, as a click does.
     static void IrA(TArrayBrowse* lista, const std::string& clave, std::size_t posicion = 1) {
@@ -199,6 +194,8 @@ TEST_F(PantallaPerfiles, GuardaLosAlcancesMarcados) {
     EXPECT_EQ(Lista("nomina", "5"), "{1,2,3,4}");
 
     Perfil(p, "1");
+    // The box shows some marked, not all: all, then none, as the user clicks it twice.
+    Marca(p->chkCentros, true);
     Marca(p->chkCentros, false); // nothing stored until "Guardar"
     EXPECT_EQ(Centros("1").size(), 2U);
     Pulsa(p->btnGuardarCentros);

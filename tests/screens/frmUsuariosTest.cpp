@@ -1,10 +1,11 @@
 // The users screen on the demo company: policy 90 days, at least 6 characters with 1 digit,
 // the last 3 passwords not reused; "Administrador" (every grant of the system) and
 // "capturista" (a payroll profile only).
-#include "frmUsuarios.h"
+#include "screens/frmUsuarios.h"
 
-#include "CodificaPwd.h"
+#include "Gestos.h"
 #include "PantallasDemo.h"
+#include "accounts/CodificaPwd.h"
 
 #include <QTest>
 #include <string>
@@ -392,12 +393,12 @@ TEST_F(PantallaUsuarios, SinPermisosLosBotonesQuedanApagadosYElDobleClicNoMuestr
     for (TBtnBmp* b : {u->btnUsuarios, u->btnPerfiles, u->oBtnBmp1}) {
         EXPECT_TRUE(b->lEnabled()) << b->cText();
     }
-    u->arrEmpleados->aCols()[1]->OnDataDblClick.Dispara(u->arrEmpleados, 0, 0, 0);
+    Gestos::DobleClic(u->arrEmpleados, 1);
     EXPECT_TRUE(avisos.Mensajes().empty());
 
     // P1 is asked at each double click: a grant given meanwhile counts at once.
     EjecutaEnDemo("insert into perfil_usuarios values (6, 'capturista')");
-    u->arrEmpleados->aCols()[1]->OnDataDblClick.Dispara(u->arrEmpleados, 0, 0, 0);
+    Gestos::DobleClic(u->arrEmpleados, 1);
     EXPECT_EQ(avisos.Textos(), (std::vector<std::string>{"admin123"}));
 }
 

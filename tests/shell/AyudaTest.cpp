@@ -1,8 +1,9 @@
-#include "Ayuda.h"
+#include "screens/Ayuda.h"
 
-#include "DialogosSistema.h"
+#include "Gestos.h"
 #include "PruebaFormas.h"
-#include "Reportes.h"
+#include "reports/Reportes.h"
+#include "ui/DialogosSistema.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -100,7 +101,7 @@ TEST_F(Manual, SinProgramaSeMuestraEnLaVentanaDeAyudaYCubreCadaPantalla) {
         EXPECT_NE(texto.find(reporte), std::string::npos) << reporte;
     }
 
-    ayuda->btnCerrar->OnClick.Dispara(ayuda->btnCerrar);
+    Gestos::Pulsa(ayuda->btnCerrar);
     EXPECT_TRUE(ayuda->lClosed());
 }
 

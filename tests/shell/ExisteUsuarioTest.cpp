@@ -1,8 +1,8 @@
 #include "PantallasDemo.h"
-#include "frmCambioPwd.h"
-#include "frmConfig.h"
-#include "frmLogin.h"
-#include "frmUsuarios.h"
+#include "screens/frmCambioPwd.h"
+#include "screens/frmUsuarios.h"
+#include "shell/frmConfig.h"
+#include "shell/frmLogin.h"
 
 #include <QTest>
 #include <filesystem>

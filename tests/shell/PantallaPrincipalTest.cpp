@@ -1,10 +1,10 @@
 // The frame of the main screens, seen on the users screen over the demo company.
-#include "PantallaPrincipal.h"
+#include "screens/PantallaPrincipal.h"
 
 #include "PantallasDemo.h"
-#include "frmConfiguracion.h"
-#include "frmPerfiles.h"
-#include "frmUsuarios.h"
+#include "screens/frmConfiguracion.h"
+#include "screens/frmPerfiles.h"
+#include "screens/frmUsuarios.h"
 
 #include <string>
 #include <vector>

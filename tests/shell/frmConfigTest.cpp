@@ -1,8 +1,9 @@
-#include "frmConfig.h"
+#include "shell/frmConfig.h"
 
+#include "Gestos.h"
 #include "PantallasInicio.h"
-#include "TCheckBox.h"
-#include "frmLogin.h"
+#include "shell/frmLogin.h"
+#include "ui/TCheckBox.h"
 
 #include <QTest>
 #include <QWidget>
@@ -24,7 +25,7 @@ protected:
 
     static void Carga(TAConfig* config, const std::string& servidor) {
         config->txtServidor->Value(servidor);
-        config->btnCargar->OnClick.Dispara(config->btnCargar);
+        Gestos::Pulsa(config->btnCargar);
     }
 };
 
@@ -63,7 +64,7 @@ TEST_F(Configuracion, AceptarEscribeLaBaseYAbreElLogin) {
     TAConfig* config = Abre();
     config->Show();
     Carga(config, "datos");
-    config->btnEmpresa->OnClick.Dispara(config->btnEmpresa);
+    Gestos::Pulsa(config->btnEmpresa);
 
     EXPECT_EQ(Entrada("CONFIG", "BD"), DemoEmpresa::kBase);
     EXPECT_TRUE(config->lClosed());
@@ -75,7 +76,7 @@ TEST_F(Configuracion, AceptarSinListaNoHaceNada) {
     Config("", "master");
     TAConfig* config = Abre();
     config->Show();
-    config->btnEmpresa->OnClick.Dispara(config->btnEmpresa);
+    Gestos::Pulsa(config->btnEmpresa);
 
     EXPECT_FALSE(config->lClosed());
     EXPECT_EQ(Entrada("CONFIG", "BD"), "master");

@@ -1,7 +1,8 @@
-#include "frmLogin.h"
+#include "shell/frmLogin.h"
 
+#include "Gestos.h"
 #include "PantallasInicio.h"
-#include "frmConfig.h"
+#include "shell/frmConfig.h"
 
 #include <filesystem>
 
@@ -68,7 +69,7 @@ TEST_F(LoginAlArrancar, ConfigurarEscribeMasterYAbreLaConfiguracion) {
     Config("datos", DemoEmpresa::kBase);
     TLogin* login = TForm::New<TLogin>(Application);
     login->Show();
-    login->btnConfigurar->OnClick.Dispara(login->btnConfigurar);
+    Gestos::Pulsa(login->btnConfigurar);
 
     EXPECT_TRUE(login->lClosed());
     EXPECT_EQ(Entrada("CONFIG", "BD"), "master");

@@ -1,7 +1,7 @@
-#include "DialogosQt.h"
 #include "FormaPrueba.h"
-#include "Mensajes.h"
 #include "PruebaFormas.h"
+#include "ui/DialogosQt.h"
+#include "ui/Mensajes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "FormaPrueba.h"
 #include "PruebaFormas.h"
-#include "TButton.h"
+#include "ui/TButton.h"
 
 #include <QTest>
 #include <QTimer>

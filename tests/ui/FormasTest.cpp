@@ -1,7 +1,7 @@
 #include "FormaPrueba.h"
 #include "PruebaFormas.h"
-#include "TEdit.h"
-#include "TMenu.h"
+#include "ui/TEdit.h"
+#include "ui/TMenu.h"
 
 #include <QAction>
 #include <QApplication>

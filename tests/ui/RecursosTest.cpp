@@ -1,4 +1,4 @@
-#include "Recursos.h"
+#include "ui/Recursos.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

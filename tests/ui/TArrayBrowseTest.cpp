@@ -1,7 +1,7 @@
-#include "TArrayBrowse.h"
+#include "ui/TArrayBrowse.h"
 
-#include "ModeloFilas.h"
-#include "Recursos.h"
+#include "ui/ModeloFilas.h"
+#include "ui/Recursos.h"
 
 #include <QApplication>
 #include <QHeaderView>

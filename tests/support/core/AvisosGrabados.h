@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Avisos.h"
+#include "base/Avisos.h"
 
 #include <deque>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogosSistema.h"
+#include "ui/DialogosSistema.h"
 
 #include <string>
 #include <vector>

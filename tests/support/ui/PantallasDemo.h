@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Gestos.h"
 #include "PantallasInicio.h"
-#include "TBtnBmp.h"
-#include "TIni.h"
+#include "data/TIni.h"
+#include "ui/TBtnBmp.h"
 
 #include <string>
 
@@ -19,5 +20,5 @@ protected:
         return pantalla;
     }
 
-    static void Pulsa(TBtnBmp* boton) { boton->OnClick.Dispara(boton); }
+    static void Pulsa(TControl* control) { Gestos::Pulsa(control); }
 };

@@ -1,7 +1,7 @@
 #include "PantallasInicio.h"
 
-#include "RecordSet.h"
-#include "clsConexion.h"
+#include "data/RecordSet.h"
+#include "data/clsConexion.h"
 
 #include <filesystem>
 

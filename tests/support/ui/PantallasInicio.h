@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DemoEmpresa.h"
 #include "PruebaFormas.h"
-#include "TForm.h"
-#include "TIni.h"
-#include "Valor.h"
+#include "base/Valor.h"
+#include "data/TIni.h"
+#include "tools/DemoEmpresa.h"
+#include "ui/TForm.h"
 
 #include <string>
 #include <vector>

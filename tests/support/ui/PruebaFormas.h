@@ -3,7 +3,7 @@
 #include "AvisosGrabados.h"
 #include "CarpetaTemporal.h"
 #include "DialogosGrabados.h"
-#include "TApplication.h"
+#include "ui/TApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,0 @@
-#include "ErrorReporte.h"
-
-ErrorReporte::ErrorReporte(const std::string& mensaje) : std::runtime_error(mensaje) {}

@@ -1,5 +1,0 @@
-#include "clsMotorReportes.h"
-
-std::unique_ptr<clsReporte> clsMotorReportes::OpenReport(const std::string& ruta) {
-    return std::make_unique<clsReporte>(ruta);
-}

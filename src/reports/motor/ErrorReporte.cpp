@@ -1,0 +1,3 @@
+#include "reports/motor/ErrorReporte.h"
+
+ErrorReporte::ErrorReporte(const std::string& mensaje) : std::runtime_error(mensaje) {}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/TArrayBrowse.h"
+#include "ui/TCheckBox.h"
+#include "ui/TControl.h"
+
+#include <QAbstractItemModel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QWidget>
+
+// What a person does with the mouse, sent to the real widgets through Qt Test: a disabled or
+// hidden control does not answer, as it would not answer the user. (Calling a handler
+// directly would "press" a button the screen has switched off.) A control on a tab page that
+// is not showing is reached as a person reaches it: by clicking its tab first.
+class Gestos {
+public:
+    // A click in the middle of a button, or of any control.
+    static void Pulsa(TControl* control) {
+        AbrePestana(control->Widget());
+        QTest::mouseClick(control->Widget(), Qt::LeftButton);
+    }
+
+    // Ticks or clears a check box by clicking its square, when it is not already so.
+    static void Marca(TCheckBox* casilla, bool valor) {
+        if (casilla->lChecked() == valor) {
+            return;
+        }
+        QWidget* w = casilla->Widget();
+        AbrePestana(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    }
+
+    // A double click on the cell of the current row (the first row when none is current) in
+    // column `columna`, from 0.
+    static void DobleClic(TArrayBrowse* lista, int columna = 0) {
+        QTableView* vista = lista->Vista();
+        AbrePestana(vista);
+        const int fila = vista->currentIndex().isValid() ? vista->currentIndex().row() : 0;
+        const QModelIndex celda = vista->model()->index(fila, columna);
+        vista->scrollTo(celda);
+        // As the system sends it: a click, then the second press as a double click.
+        const QPoint punto = vista->visualRect(celda).center();
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseRelease(vista->viewport(), Qt::LeftButton, {}, punto);
+    }
+
+private:
+    // Clicks the tab of every tab page the widget stands on that is not the one showing.
+    static void AbrePestana(QWidget* w) {
+        for (QWidget* hijo = w; hijo != nullptr; hijo = hijo->parentWidget()) {
+            QWidget* padre = hijo->parentWidget();
+            auto* pestanas =
+                padre != nullptr ? qobject_cast<QTabWidget*>(padre->parentWidget()) : nullptr;
+            if (pestanas == nullptr || pestanas->indexOf(hijo) < 0 ||
+                pestanas->currentWidget() == hijo) {
+                continue;
+            }
+            QTabBar* barra = pestanas->tabBar();
+            QTest::mouseClick(barra, Qt::LeftButton, {},
+                              barra->tabRect(pestanas->indexOf(hijo)).center());
+        }
+    }
+};
