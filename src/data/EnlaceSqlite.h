@@ -10,8 +10,8 @@
 // The embedded engine: a folder stands for the server and each database is one SQLite file
 // in it, named after the database; "master" stands for the folder itself. Statements written
 // for SQL Server are translated (TraductorSql) and run with the functions and the collation
-// that give them SQL Server's meaning. All raw SQLite code of the program lives in this file's
-// source.
+// that give them SQL Server's meaning. All raw SQLite code of the program lives in the engine's
+// sources (EnlaceSqlite, CursorSqlite, FuncionesSqlite, SqliteBase).
 class EnlaceSqlite final : public Enlace {
 public:
     // Opens database `base` of `carpeta` (empty or "master": the folder's catalogue). Never

@@ -86,7 +86,7 @@ bool clsConexion::Desconectar() {
     try {
         oOdbc->Close();
         return true;
-    } catch (...) {
+    } catch (const ErrorBD&) {
         return false;
     }
 }

@@ -51,10 +51,10 @@ void TFiltroReporte::Forma(int nLeft, int nTop, int nWidth, int nHeight, const s
 void TFiltroReporte::Botones(int nLeftGenerar, int nLeftSalir, int nTop) {
     btnGenerar = Boton(this, nLeftGenerar, nTop, "Generar", "grafica1");
     btnGenerar->OnClick(this, &TFiltroReporte::btnGenerarClick);
-    btnGenerar->Create();
+    btnGenerar->Create("btnGenerar");
     btnsalir = Boton(this, nLeftSalir, nTop, "Salir", "salir");
     btnsalir->OnClick(this, &TFiltroReporte::btnsalirClick);
-    btnsalir->Create();
+    btnsalir->Create("btnsalir");
 }
 
 TGroupBox* TFiltroReporte::Grupo(TControl* padre, const std::string& cTexto, int l, int t, int w,

@@ -49,13 +49,13 @@ void TFiltroBitacoraFuncion::CreateForm() {
     optSistema = Opcion(oGroupBox5, "Por Sistema", 48, 44, 90, 18);
     cmbSistema = Combo(oGroupBox5, 48, 68, 150, 21);
     cmbSistema->OnChange(this, &TFiltroBitacoraFuncion::cmbSistemaChange);
-    cmbSistema->Create();
+    cmbSistema->Create("cmbSistema");
 
     oGroupBox4 = Grupo(this, "Función", 244, 356, 230, 106);
     optTodasF = Opcion(oGroupBox4, "Todas", 48, 20, 90, 18, true);
     optFuncion = Opcion(oGroupBox4, "Por Función", 48, 44, 90, 18);
     cmbFuncion = Combo(oGroupBox4, 48, 68, 150, 21);
-    cmbFuncion->Create();
+    cmbFuncion->Create("cmbFuncion");
 }
 
 void TFiltroBitacoraFuncion::FormInitialize(TControl* oSender) {

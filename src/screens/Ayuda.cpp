@@ -34,7 +34,7 @@ void TAyuda::CreateForm() {
     oVisor->SetBounds(8, 8, 756, 546);
     oVisor->oFont(TFont::Create("MS Sans Serif", 10, 0, 400));
     oVisor->nAnchors(kIzquierda | kArriba | kDerecha | kAbajo);
-    oVisor->Create();
+    oVisor->Create("oVisor");
 
     btnCerrar = new TBtnBmp(this);
     btnCerrar->SetBounds(664, 564, 100, 34);
@@ -42,7 +42,7 @@ void TAyuda::CreateForm() {
     btnCerrar->oBitmaps("salir");
     btnCerrar->nAnchors(kDerecha | kAbajo);
     btnCerrar->OnClick(this, &TAyuda::btnCerrarClick);
-    btnCerrar->Create();
+    btnCerrar->Create("btnCerrar");
 }
 
 void TAyuda::FormInitialize(TControl*) {

@@ -74,46 +74,46 @@ void TPantallaPrincipal::CreaMarco(const Medidas& m) {
     oExplorerBar1->AddItem("Opciones");
     oExplorerBar1->AddItem("Reportes");
     oExplorerBar1->AddItem("Salir");
-    oExplorerBar1->Create();
+    oExplorerBar1->Create("oExplorerBar1");
 
     Opciones = Coloca(new TPanel(oExplorerBar1), m.opciones);
-    Opciones->Create();
+    Opciones->Create("Opciones");
     btnUsuarios = Boton(Opciones, m.btnUsuarios, "Usuarios", "users");
     btnUsuarios->OnClick(this, &TPantallaPrincipal::btnUsuariosClick);
-    btnUsuarios->Create();
+    btnUsuarios->Create("btnUsuarios");
     btnPerfiles = Boton(Opciones, m.btnPerfiles, "Perfiles", "perfiles2");
     btnPerfiles->OnClick(this, &TPantallaPrincipal::btnPerfilesClick);
-    btnPerfiles->Create();
+    btnPerfiles->Create("btnPerfiles");
     btnConfiguracion = Boton(Opciones, m.btnConfiguracion, "Configuración", "config");
     btnConfiguracion->OnClick(this, &TPantallaPrincipal::btnConfiguracionClick);
-    btnConfiguracion->Create();
+    btnConfiguracion->Create("btnConfiguracion");
 
     oPanel1 = Coloca(new TPanel(oExplorerBar1), m.oPanel1);
-    oPanel1->Create();
+    oPanel1->Create("oPanel1");
     treeReportes = Coloca(new TTreeView(oPanel1), m.treeReportes);
     for (const std::string& reporte : Reportes::Nombres()) {
         treeReportes->AddItem(reporte);
     }
-    treeReportes->Create();
+    treeReportes->Create("treeReportes");
     btnReporte = Boton(oPanel1, m.btnReporte, "Generar", "grafica");
     btnReporte->OnClick(this, &TPantallaPrincipal::btnReporteClick);
-    btnReporte->Create();
+    btnReporte->Create("btnReporte");
 
     oPanel2 = Coloca(new TPanel(oExplorerBar1), m.oPanel2);
-    oPanel2->Create();
+    oPanel2->Create("oPanel2");
     oBtnBmp1 = Boton(oPanel2, m.oBtnBmp1, "Salir", "puertasalida");
     oBtnBmp1->OnClick(this, &TPantallaPrincipal::btnSaliraClick);
-    oBtnBmp1->Create();
+    oBtnBmp1->Create("oBtnBmp1");
 
     oImage1 = Coloca(new TImage(this), m.oImage1);
     oImage1->nBorderStyle(0);
     oImage1->oPicture(m.titulo);
-    oImage1->Create();
+    oImage1->Create("oImage1");
 
     oStatusBar1 = Coloca(new TStatusBar(this), m.oStatusBar1);
     oStatusBar1->AddItem("Velkor SISTEMAS", 300);
     oStatusBar1->AddItem(m.version);
-    oStatusBar1->Create();
+    oStatusBar1->Create("oStatusBar1");
 }
 
 void TPantallaPrincipal::IniciaMarco() {

@@ -71,47 +71,47 @@ void TCambioPwd::CreateForm() {
 
     oGroupBox1 = new TGroupBox(this);
     oGroupBox1->SetBounds(12, 4, 306, 158);
-    oGroupBox1->Create();
+    oGroupBox1->Create("oGroupBox1");
 
     // As wide as the frame: at 64 pixels a user name of more than a few letters is cut off.
     lblUsuario = Etiqueta(oGroupBox1, 8, 16, 290, 21, "Usuario");
     lblUsuario->oFont(TFont::Create("MS Sans Serif", 12, 0, 700));
     lblUsuario->nAlignment(6);
     lblUsuario->lMultiline(true);
-    lblUsuario->Create();
+    lblUsuario->Create("lblUsuario");
 
     oLabel4 = Etiqueta(oGroupBox1, 12, 56, 101, 17, "Password Actual");
-    oLabel4->Create();
+    oLabel4->Create("oLabel4");
     txtAnterior = CajaPassword(oGroupBox1, 56);
     txtAnterior->OnExit(this, &TCambioPwd::txtAnteriorExit);
-    txtAnterior->Create();
+    txtAnterior->Create("txtAnterior");
     oLabel6 = Requerido(oGroupBox1, 56);
-    oLabel6->Create();
+    oLabel6->Create("oLabel6");
 
     oLabel2 = Etiqueta(oGroupBox1, 12, 88, 104, 17, "Password Nuevo");
-    oLabel2->Create();
+    oLabel2->Create("oLabel2");
     txtNuevo = CajaPassword(oGroupBox1, 88);
     txtNuevo->OnExit(this, &TCambioPwd::txtNuevoExit);
-    txtNuevo->Create();
+    txtNuevo->Create("txtNuevo");
     PasswordAnterior = Requerido(oGroupBox1, 88);
-    PasswordAnterior->Create();
+    PasswordAnterior->Create("PasswordAnterior");
 
     oLabel3 = Etiqueta(oGroupBox1, 12, 120, 101, 17, "Confirmar Nuevo");
-    oLabel3->Create();
+    oLabel3->Create("oLabel3");
     txtConfirmar = CajaPassword(oGroupBox1, 120);
     txtConfirmar->OnExit(this, &TCambioPwd::txtConfirmarExit);
-    txtConfirmar->Create();
+    txtConfirmar->Create("txtConfirmar");
     oLabel5 = Requerido(oGroupBox1, 120);
-    oLabel5->Create();
+    oLabel5->Create("oLabel5");
 
     btnCambiar = Boton(this, 60, "&Cambiar");
     btnCambiar->nClrText(0);
     btnCambiar->OnClick(this, &TCambioPwd::btnCambiarClick);
-    btnCambiar->Create();
+    btnCambiar->Create("btnCambiar");
 
     btnSalir = Boton(this, 172, "&Salir");
     btnSalir->OnClick(this, &TCambioPwd::btnSalirClick);
-    btnSalir->Create();
+    btnSalir->Create("btnSalir");
 }
 
 void TCambioPwd::FormInitialize(TControl*) {

@@ -87,42 +87,42 @@ void TConfig::CreateForm() {
     oGroupBox1 = new TGroupBox(this);
     oGroupBox1->SetBounds(12, 12, 234, 154);
     oGroupBox1->cText("PASSWORD");
-    oGroupBox1->Create();
+    oGroupBox1->Create("oGroupBox1");
 
     oLabel1 = Etiqueta(oGroupBox1, 28, 81, "Dias de Vigencia");
-    oLabel1->Create();
+    oLabel1->Create("oLabel1");
     txtVigencia = CajaNumerica(oGroupBox1, 28, Digitos(kVigencia));
-    txtVigencia->Create();
+    txtVigencia->Create("txtVigencia");
 
     oLabel2 = Etiqueta(oGroupBox1, 52, 42, "Longitud");
-    oLabel2->Create();
+    oLabel2->Create("oLabel2");
     txtLongitud = CajaNumerica(oGroupBox1, 52, Digitos(kLongitud));
-    txtLongitud->Create();
+    txtLongitud->Create("txtLongitud");
 
     oLabel3 = Etiqueta(oGroupBox1, 76, 44, "Rotación");
-    oLabel3->Create();
+    oLabel3->Create("oLabel3");
     txtRotacion = CajaNumerica(oGroupBox1, 76, Digitos(kRotacion));
-    txtRotacion->Create();
+    txtRotacion->Create("txtRotacion");
 
     oLabel4 = Etiqueta(oGroupBox1, 100, 100, "Numeros Requeridos");
-    oLabel4->Create();
+    oLabel4->Create("oLabel4");
     txtNumeros = CajaNumerica(oGroupBox1, 100, Digitos(kNumeros));
     txtNumeros->OnExit(this, &TConfig::txtNumerosExit);
-    txtNumeros->Create();
+    txtNumeros->Create("txtNumeros");
 
     oLabel5 = Etiqueta(oGroupBox1, 124, 66, "Dias de Aviso");
-    oLabel5->Create();
+    oLabel5->Create("oLabel5");
     txtAviso = CajaNumerica(oGroupBox1, 124, Digitos(kAviso));
     txtAviso->OnExit(this, &TConfig::txtNumerosExit);
-    txtAviso->Create();
+    txtAviso->Create("txtAviso");
 
     BtnGuardar = Boton(this, 32, "Guardar", "disco");
     BtnGuardar->OnClick(this, &TConfig::BtnGuardarClick);
-    BtnGuardar->Create();
+    BtnGuardar->Create("BtnGuardar");
 
     btnSalir = Boton(this, 136, "Salir", "salir");
     btnSalir->OnClick(this, &TConfig::btnSalirClick);
-    btnSalir->Create();
+    btnSalir->Create("btnSalir");
 }
 
 void TConfig::FormInitialize(TControl*) {

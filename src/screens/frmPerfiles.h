@@ -1,7 +1,8 @@
 #pragma once
 
+#include "accounts/clsPerfil.h"
 #include "base/Valor.h"
-#include "data/clsConexion.h"
+#include "screens/MarcasLista.h"
 #include "screens/PantallaPrincipal.h"
 #include "ui/TArrayBrowse.h"
 #include "ui/TBtnBmp.h"
@@ -13,11 +14,8 @@
 #include "ui/TGroupBox.h"
 #include "ui/TLabel.h"
 
-#include <functional>
 #include <string>
 #include <vector>
-
-class TransaccionBD;
 
 // The profiles screen: the profiles of the business systems that share the database and
 // what each grants: the functions and options of its system (written at once, on the
@@ -32,10 +30,8 @@ public:
     using TPantallaPrincipal::TPantallaPrincipal;
 
     // The access mark of a grant row (its first element): granted, not granted.
-    static constexpr const char* kConcedido = " ";
-    static constexpr const char* kNegado = "";
-    // The users-administrator profile.
-    static constexpr const char* kPerfilAdministrador = "6";
+    static constexpr const char* kConcedido = MarcasLista::kConcedido;
+    static constexpr const char* kNegado = MarcasLista::kNegado;
 
     TGroupBox* oGroupBox7 = nullptr;
     TArrayBrowse* arrayPerfiles = nullptr;
@@ -81,7 +77,8 @@ public:
     TArrayBrowse* oACentros = nullptr;
     TBtnBmp* btnGuardarCentros = nullptr;
 
-    clsConexion oCnx;
+    // The profiles' data: every statement the screen sends goes through it.
+    clsPerfil oPerfil;
     // The profile's grant rows (function, option) of the function whose options are shown.
     std::vector<Fila> oAOpcionSele;
 
@@ -97,7 +94,6 @@ public:
     void btnPerfilesClick(TControl* oSender) override;
     void FormInitialize(TControl* oSender);
     void CargaSistemas();
-    std::string ObtenClave(const std::string& cNombre);
     void btnGuardarEmpresasClick(TControl* oSender);
     void btnGuardarNominasClick(TControl* oSender);
     void btnGuardarCentrosClick(TControl* oSender);
@@ -107,104 +103,54 @@ public:
     void CargaPerfiles();
     void arrayPerfilesChange(TControl* oSender, bool lCambio);
     void Limpiar();
-    std::string claveSistema();
     void CargarLlenos();
     void LlenarEmpresas();
     void LlenarNominas();
     void LlenarCentros();
     void LlenarFunciones();
     void opcionesLlena(const std::string& cFuncion);
-    bool ExistePF(const std::string& cFuncion, const std::string& cOpcion);
     void chkFuncionesClick(TControl* oSender);
     void chkEmpresasChange(TControl* oSender);
     void chkNominasChange(TControl* oSender);
     void chkCentrosChange(TControl* oSender);
     void chkOpcionesChange(TControl* oSender);
     void Permisos() override;
-    // Stores the mark of option row `nRow` (from 1, among the rows shown) and makes the
-    // current function's mark follow its options; false when the database refused.
-    bool Acceso_Opc2(int nRow);
-    bool opcionesVacia(const std::string& cFuncion);
-    bool opcionesLlenaTodo(const std::string& cFuncion);
-    bool InsertaOpcionesfuncion(const std::string& cFuncion);
     void txtSistemaChange(TControl* oSender);
-    bool BorraOpcionesfuncion(const std::string& cFuncion);
     void validaAdministradorUsuarios();
 
     // Statements and queries sent by the screen since it was made (permission questions and
     // audit rows included), for the benchmarks.
-    long nSentencias() const { return nSentencias_; }
+    long nSentencias() const { return oPerfil.nSentencias(); }
 
 private:
+    // A profile saver of clsPerfil for one of the tabs' lists.
+    using Guardado = bool (clsPerfil::*)(const std::string&, const std::vector<std::string>&);
+
     // The selected profile's id as the statements take it ("" when there is none).
     std::string IdPerfil() const;
     // The id in the current row of the profile list, trimmed.
     std::string IdFilaActual() const;
-    // The system key used for the lookups: ObtenClave of the name shown in txtSistema.
+    // The system key used for the lookups: that of the name shown in txtSistema.
     std::string ClaveLista();
 
-    // Query helpers that count what they send.
-    std::vector<Fila> Consulta(const std::string& sql);
-    std::vector<Fila> Selecciona(const std::string& cTabla, const std::vector<std::string>& campos,
-                                 const std::string& cCondicion, const std::string& cOrden);
-    // Runs one statement, inside the action's transaction when one is open. False when the
-    // database refused it; the reason is kept for the message.
-    bool Ejecuta(const std::string& sql);
-    // Runs `cuerpo` with every statement it sends in one transaction; true when they all
-    // took effect. On a refusal nothing is stored and the reason is shown.
-    bool EnTransaccion(const std::function<void()>& cuerpo);
     // Tells the user why the database refused what was asked.
     void AvisaRechazo(const std::string& cQue);
-
-    // Rows of a grant list: mark "", first value as trimmed text, the rest as read.
-    static std::vector<Fila> FilasDeAcceso(const std::vector<Fila>& datos);
-    // Sets " " on the rows (all of them, also those the filter hides) whose key is one of
-    // `claves`, compared as trimmed texts.
-    static void MarcaClaves(TArrayBrowse* lista, const std::vector<std::string>& claves);
-    // Clears every mark of a list.
-    static void LimpiaMarcas(TArrayBrowse* lista);
-    // Marks the rows of `lista` whose key is the first value, trimmed, of a row of `sql`.
-    void MarcaConsultadas(TArrayBrowse* lista, const std::string& sql);
-    // Marks the keys of the profile's stored list in perfiles column `cColumna` ("{1,2}")
-    // that `cConsulta` followed by those keys and ")" still finds.
-    void MarcaListaGuardada(const std::string& cColumna, const std::string& cConsulta,
-                            TArrayBrowse* lista);
     // After a refused save: the list's marks read again with `llena`, as stored.
     void ReleeMarcas(TArrayBrowse* lista, void (TPerfiles::*llena)());
     // "Marcar Todas" of a tab's list; without a stored profile the box is cleared instead.
     void MarcaTodasDelPerfil(TCheckBox* casilla, TArrayBrowse* lista);
-    // A tab's "Guardar" for a list stored in perfiles column `cColumna`: says `cAviso` and
-    // writes audit row `cOpcion` once stored.
-    void GuardaListaDelPerfil(const std::string& cColumna, TArrayBrowse* lista,
-                              void (TPerfiles::*llena)(), const std::string& cAviso,
-                              const char* cOpcion);
+    // A tab's "Guardar": stores the marked keys with `guarda`, says `cAviso` and writes audit
+    // row `cOpcion`; a refusal reads the marks again with `llena`.
+    void GuardaListaDelPerfil(TArrayBrowse* lista, Guardado guarda, void (TPerfiles::*llena)(),
+                              const std::string& cAviso, const char* cOpcion);
     // The audit row of one of this screen's actions (its two statements counted).
     void AnotaEnBitacora(const char* cOpcion);
-    // Toggles the mark of the list's current row.
-    static void CambiaMarca(TArrayBrowse* lista);
-    // Sets the mark of every row the list shows, then back to its top.
-    static void MarcaTodas(TArrayBrowse* lista, bool lMarca);
-    // The keys of every marked row (hidden ones included), in list order, joined by ",".
-    static std::string ListaMarcadas(TArrayBrowse* lista);
-    // The keys of a stored list "{1,2}" that are whole numbers, joined by ",".
-    static std::string ClavesDeLista(const Valor& cLista);
-    static std::string Marca(const Fila& fila);
-    static std::string Clave(const Fila& fila);
 
     // The function grants as stored: function marks and the options list read again.
     void RecargaFunciones();
     // Grant edits need a stored profile and, for options, a current function.
     bool HayPerfil() const { return !IdPerfil().empty(); }
     Fila* FuncionActual() const;
-    // The options of a function in system `cClave` (key, description), and the profile's
-    // grant rows of it (function, option) that match one of them.
-    std::vector<Fila> OpcionesDe(const std::string& cFuncion, const std::string& cClave);
-    std::vector<Fila> ConcedidasDe(const std::string& cFuncion, const std::string& cClave);
-    bool LlenaTodo(const std::string& cFuncion, const std::string& cClave);
     // Puts back the state of a check box the user clicked when the click does nothing.
     static void Deshace(TCheckBox* casilla);
-
-    TransaccionBD* transaccion_ = nullptr;
-    std::string ultimoRechazo_;
-    long nSentencias_ = 0;
 };

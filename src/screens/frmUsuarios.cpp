@@ -114,7 +114,7 @@ void TUsuarios::CreateForm() {
     arrEmpleados->OnChange(this, &TUsuarios::arrEmpleadosChange);
     arrEmpleados->OnClick(this, &TUsuarios::arrEmpleadosClick);
     arrEmpleados->aCols()[1]->OnDataDblClick(this, &TUsuarios::arrEmpleadosColumn2DataDblClick);
-    arrEmpleados->Create();
+    arrEmpleados->Create("arrEmpleados");
 
     oFolder1 = new TFolder(this);
     oFolder1->SetBounds(204, 432, 798, 254);
@@ -124,39 +124,39 @@ void TUsuarios::CreateForm() {
     oFolderPage2->nScrollIncrement(0);
     oFolderPage3 = new TFolderPage(oFolder1);
     oFolderPage3->cText("Perfiles del Usuario");
-    oFolder1->Create();
+    oFolder1->Create("oFolder1");
 
     // "Datos Usuario".
     oGroupBox1 = new TGroupBox(oFolderPage2);
     oGroupBox1->SetBounds(16, 28, 462, 170);
-    oGroupBox1->Create();
+    oGroupBox1->Create("oGroupBox1");
 
     oLabel1 = Etiqueta(oGroupBox1, 11, 18, 116, 17, "* Clave de Usuario ");
     txtUsuario = Edicion(oGroupBox1, 148, 16, 298);
     txtUsuario->nMaxLength(AnchosBD::kUsuario);
     txtUsuario->lEnabled(false);
     txtUsuario->nCharCase(2);
-    txtUsuario->Create();
+    txtUsuario->Create("txtUsuario");
 
     oLabel6 = Etiqueta(oGroupBox1, 11, 46, 73, 17, "Descripción");
     txtDescripcion = Edicion(oGroupBox1, 148, 44, 300);
     txtDescripcion->nMaxLength(AnchosBD::kNombreUsuario);
-    txtDescripcion->Create();
+    txtDescripcion->Create("txtDescripcion");
 
     oLabel3 = Etiqueta(oGroupBox1, 11, 73, 69, 17, "* Password");
     txtPassword = CajaPassword(oGroupBox1, 72);
     txtPassword->OnExit(this, &TUsuarios::txtPasswordExit);
-    txtPassword->Create();
+    txtPassword->Create("txtPassword");
 
     oLabel4 = Etiqueta(oGroupBox1, 11, 102, 129, 17, "* Confirmar Password");
     txtConfirmacion = CajaPassword(oGroupBox1, 100);
     txtConfirmacion->OnExit(this, &TUsuarios::txtConfirmacionExit);
-    txtConfirmacion->Create();
+    txtConfirmacion->Create("txtConfirmacion");
 
     oLabel8 = Etiqueta(oGroupBox1, 12, 129, 64, 17, "Expiración");
     txtExpiracion = Edicion(oGroupBox1, 148, 128, 90);
     txtExpiracion->lEnabled(false);
-    txtExpiracion->Create();
+    txtExpiracion->Create("txtExpiracion");
 
     oLabel7 = new TLabel(oGroupBox1);
     oLabel7->SetBounds(247, 126, 205, 33);
@@ -164,56 +164,56 @@ void TUsuarios::CreateForm() {
     oLabel7->oFont(Letra10());
     oLabel7->nClrText(kNavy);
     oLabel7->lMultiline(true);
-    oLabel7->Create();
+    oLabel7->Create("oLabel7");
 
     txtId = Edicion(oGroupBox1, 357, 142, 90);
     txtId->lAutoSelect(false);
     txtId->lVisible(false);
-    txtId->Create();
+    txtId->Create("txtId");
 
     lblIndicaciones = new TLabel(oFolderPage2);
     lblIndicaciones->SetBounds(496, 28, 126, 158);
     lblIndicaciones->oFont(Letra10());
     lblIndicaciones->nClrText(kNavy);
     lblIndicaciones->lMultiline(true);
-    lblIndicaciones->Create();
+    lblIndicaciones->Create("lblIndicaciones");
 
     btnNuevoU = Boton(oFolderPage2, 656, 32, 106, 35, "Nuevo", "usuariomas");
     btnNuevoU->oFont(Letra10());
     btnNuevoU->OnClick(this, &TUsuarios::btnNuevoClick);
-    btnNuevoU->Create();
+    btnNuevoU->Create("btnNuevoU");
     btnGuardarU = Boton(oFolderPage2, 656, 88, 106, 35, "Guardar", "disco");
     btnGuardarU->oFont(Letra10());
     btnGuardarU->OnClick(this, &TUsuarios::btnGuardarClick);
-    btnGuardarU->Create();
+    btnGuardarU->Create("btnGuardarU");
     btnBorrarU = Boton(oFolderPage2, 656, 144, 106, 35, "Borrar", "usuariomenos");
     btnBorrarU->oFont(Letra10());
     btnBorrarU->OnClick(this, &TUsuarios::btnBorrarClick);
-    btnBorrarU->Create();
+    btnBorrarU->Create("btnBorrarU");
 
     // "Perfiles del Usuario".
     oGroupBox2 = new TGroupBox(oFolderPage3);
     oGroupBox2->SetBounds(12, 8, 358, 202);
     oGroupBox2->cText("Perfiles del Sistema");
-    oGroupBox2->Create();
+    oGroupBox2->Create("oGroupBox2");
     arrayTodos = ListaPerfiles(oGroupBox2, 342, 180);
     arrayTodos->nHeaderHeight(36);
     arrayTodos->lFilterBar(true);
-    arrayTodos->Create();
+    arrayTodos->Create("arrayTodos");
 
     btnAgregarP = Boton(oFolderPage3, 380, 56, 40, 40, "", "envia");
     btnAgregarP->OnClick(this, &TUsuarios::btnAgregarPClick);
-    btnAgregarP->Create();
+    btnAgregarP->Create("btnAgregarP");
     btnEliminarP = Boton(oFolderPage3, 380, 136, 40, 40, "", "regresa");
     btnEliminarP->OnClick(this, &TUsuarios::btnEliminarPClick);
-    btnEliminarP->Create();
+    btnEliminarP->Create("btnEliminarP");
 
     oGroupBox3 = new TGroupBox(oFolderPage3);
     oGroupBox3->SetBounds(432, 8, 354, 202);
     oGroupBox3->cText("Perfiles Asignados al Usuario");
-    oGroupBox3->Create();
+    oGroupBox3->Create("oGroupBox3");
     arrayPerfiles = ListaPerfiles(oGroupBox3, 338, 183);
-    arrayPerfiles->Create();
+    arrayPerfiles->Create("arrayPerfiles");
 }
 
 void TUsuarios::FormInitialize(TControl*) {

@@ -1,6 +1,7 @@
 #include "shell/frmConfig.h"
 
 #include "base/Cadena.h"
+#include "data/ErrorBD.h"
 #include "data/RecordSet.h"
 #include "data/TIni.h"
 #include "shell/frmLogin.h"
@@ -45,36 +46,36 @@ void TAConfig::CreateForm() {
     auto* columna = new TArrayBrwColumn(arrayEmpresas);
     columna->cHeader("Empresas");
     columna->nWidth(375);
-    arrayEmpresas->Create();
+    arrayEmpresas->Create("arrayEmpresas");
 
     btnSalir = BotonInferior(this, 324, "Salir", "puertasalida");
     btnSalir->OnClick(this, &TAConfig::btnSalirClick);
-    btnSalir->Create();
+    btnSalir->Create("btnSalir");
 
     btnEmpresa = BotonInferior(this, 204, "Aceptar", "correcto");
     btnEmpresa->OnClick(this, &TAConfig::btnEmpresaClick);
-    btnEmpresa->Create();
+    btnEmpresa->Create("btnEmpresa");
 
     txtServidor = new TEdit(this);
     txtServidor->SetBounds(72, 8, 234, 20);
-    txtServidor->Create();
+    txtServidor->Create("txtServidor");
 
     btnCargar = new TButton(this);
     btnCargar->SetBounds(320, 5, 80, 25);
     btnCargar->cText("Cargar");
     btnCargar->OnClick(this, &TAConfig::btnCargarClick);
-    btnCargar->Create();
+    btnCargar->Create("btnCargar");
 
     oLabel1 = new TLabel(this);
     oLabel1->SetBounds(20, 11, 40, 14);
     oLabel1->cText("Servidor");
-    oLabel1->Create();
+    oLabel1->Create("oLabel1");
 
     chkAutentificacion = new TCheckBox(this);
     chkAutentificacion->SetBounds(72, 32, 330, 18);
     chkAutentificacion->cText("Autentificación Windows");
     chkAutentificacion->OnClick(this, &TAConfig::chkAutentificacionClick);
-    chkAutentificacion->Create();
+    chkAutentificacion->Create("chkAutentificacion");
 }
 
 void TAConfig::FormInitialize(TControl*) {
@@ -116,7 +117,7 @@ void TAConfig::Carga() {
     std::vector<Fila> empresas;
     try {
         empresas = EmpresasDelServidor();
-    } catch (...) {
+    } catch (const ErrorBD&) {
         // Any database that cannot be read leaves the whole list empty.
         empresas.clear();
     }

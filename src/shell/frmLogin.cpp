@@ -1,6 +1,7 @@
 #include "shell/frmLogin.h"
 
 #include "data/AnchosBD.h"
+#include "data/ErrorBD.h"
 #include "data/RecordSet.h"
 #include "data/TIni.h"
 #include "screens/frmCambioPwd.h"
@@ -71,51 +72,51 @@ void TLogin::CreateForm() {
 
     grpUsuarios = new TGroupBox(this);
     grpUsuarios->SetBounds(8, 144, 374, 134);
-    grpUsuarios->Create();
+    grpUsuarios->Create("grpUsuarios");
 
     txtUsuario = CajaDeAcceso(grpUsuarios, 159, 24, TFont::Create("MS Sans Serif", 10));
     txtUsuario->nMaxLength(AnchosBD::kUsuario);
-    txtUsuario->Create();
+    txtUsuario->Create("txtUsuario");
 
     txtPassword = CajaDeAcceso(grpUsuarios, 160, 52, TFont::Create("Tahoma", 10));
     txtPassword->nMaxLength(AnchosBD::kPassword);
     txtPassword->lPassword(true);
     txtPassword->cPasswordChar("Ï");
-    txtPassword->Create();
+    txtPassword->Create("txtPassword");
 
     btnEntrar = BotonDeAcceso(grpUsuarios, 12, "Entrar", "correcto");
     btnEntrar->OnClick(this, &TLogin::btnEntrarClick);
-    btnEntrar->Create();
+    btnEntrar->Create("btnEntrar");
 
     btnConfigurar = BotonDeAcceso(grpUsuarios, 132, "Configurar", "amarillo");
     btnConfigurar->OnClick(this, &TLogin::btnConfigurarClick);
-    btnConfigurar->Create();
+    btnConfigurar->Create("btnConfigurar");
 
     btnSalir = BotonDeAcceso(grpUsuarios, 252, "Salir", "salir");
     btnSalir->OnClick(this, &TLogin::btnSalirClick);
-    btnSalir->Create();
+    btnSalir->Create("btnSalir");
 
     oLabel2 = Etiqueta(grpUsuarios, 88, 52, 70, 17, "Password", negrita);
-    oLabel2->Create();
+    oLabel2->Create("oLabel2");
     oLabel1 = Etiqueta(grpUsuarios, 99, 28, 56, 17, "Usuario", negrita);
-    oLabel1->Create();
+    oLabel1->Create("oLabel1");
 
     oImage2 = Imagen(grpUsuarios, 23, 24, 58, 54, "llaves");
-    oImage2->Create();
+    oImage2->Create("oImage2");
 
     oGroupBox1 = new TGroupBox(this);
     oGroupBox1->SetBounds(8, 0, 374, 142);
-    oGroupBox1->Create();
+    oGroupBox1->Create("oGroupBox1");
 
     oImage1 = Imagen(oGroupBox1, 88, 8, 198, 114, "login");
-    oImage1->Create();
+    oImage1->Create("oImage1");
 
     // As wide as the frame, so that a long database name is not cut off.
     lblempresa = Etiqueta(oGroupBox1, 8, 120, 358, 21, "Empresa",
                           TFont::Create("MS Sans Serif", 12, 0, 700));
     lblempresa->nClrText(8388608);
     lblempresa->nAlignment(6);
-    lblempresa->Create();
+    lblempresa->Create("lblempresa");
 }
 
 void TLogin::FormInitialize(TControl*) {
@@ -145,8 +146,9 @@ void TLogin::FormInitialize(TControl*) {
             lblempresa->cText(TIni(TIni::kConfig).GetEntry("CONFIG", "BD", ""));
         }
         usable = true;
-    } catch (...) {
+    } catch (const ErrorBD&) {
         // No connection, no such database or no company table: the settings screen follows.
+        // (Any other error is a fault of the program, and goes to the error handler.)
     }
     if (!usable) {
         btnConfigurarClick(this);

@@ -41,6 +41,8 @@ public:
     explicit TArrayBrowse(TControl* oParent);
     ~TArrayBrowse() override;
 
+    using TControl::Create;
+
     void Create() override;
 
     // Columns in order (the record selector is not among them) and the record selector.

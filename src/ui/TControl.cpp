@@ -60,6 +60,14 @@ void TControl::Create() {
     }
 }
 
+void TControl::Create(const std::string& nombre) {
+    nombre_ = nombre;
+    if (widget_) {
+        widget_->setObjectName(QString::fromStdString(nombre));
+    }
+    Create(); // the control's own completion, overridden or not
+}
+
 std::uintptr_t TControl::Handle() const {
     return widget_ ? static_cast<std::uintptr_t>(widget_->effectiveWinId()) : 0;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -29,6 +30,10 @@ public:
     // Ends the layout of the control. Controls exist from construction; Create() applies
     // what must wait until every property is set.
     virtual void Create();
+    // The same, naming the control after the member that holds it, so that tests (and
+    // accessibility tools) find it by that name.
+    void Create(const std::string& nombre);
+    const std::string& cNombre() const { return nombre_; }
 
     // Native window handle (0 while the window has none).
     std::uintptr_t Handle() const;
@@ -105,4 +110,5 @@ private:
     bool lParentFont_ = true;
     bool visible_ = true;
     bool desarmado_ = false;
+    std::string nombre_;
 };

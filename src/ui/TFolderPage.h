@@ -13,6 +13,7 @@ public:
 
     std::string cText() const;
     void cText(const std::string& texto);
+    using TControl::Create;
     // The folder shows and hides its pages itself.
     void Create() override {}
     // Brings the page to the front.

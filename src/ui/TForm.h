@@ -35,6 +35,7 @@ public:
     // The layout. The base sets the form's defaults; screens call it first.
     virtual void CreateForm();
     // Creates the window (applies the window style); Show() does it when not yet done.
+    using TControl::Create;
     void Create() override;
 
     // Visible without waiting; the mode and centring default to nShowMode and lCentered.

@@ -11,6 +11,8 @@ class TLabel : public TControl {
 public:
     explicit TLabel(TControl* oParent);
 
+    using TControl::Create;
+
     void Create() override;
 
     std::string cText() const;

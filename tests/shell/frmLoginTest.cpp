@@ -4,6 +4,7 @@
 #include "PantallasInicio.h"
 #include "shell/frmConfig.h"
 
+#include <QWidget>
 #include <filesystem>
 
 namespace {
@@ -104,6 +105,22 @@ TEST_F(LoginAlArrancar, ValidaDatosSoloRechazaElTextoVacio) {
             EXPECT_TRUE(avisos.Textos().empty());
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginAlArrancar, CadaControlSeLlamaComoSuMiembro) {
+    Config("datos", DemoEmpresa::kBase);
+    TLogin* login = TForm::New<TLogin>(Application);
+    login->Show();
+    // Tests and accessibility tools find the controls by the names the code gives them.
+    for (const char* nombre :
+         {"txtUsuario", "txtPassword", "btnEntrar", "btnConfigurar", "btnSalir", "lblempresa"}) {
+        EXPECT_NE(login->Widget()->findChild<QWidget*>(nombre), nullptr) << nombre;
+    }
+    EXPECT_EQ(login->btnEntrar->cNombre(), "btnEntrar");
 }
 
 } // namespace
