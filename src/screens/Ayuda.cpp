@@ -1,5 +1,6 @@
 #include "screens/Ayuda.h"
 
+#include "ui/Colores.h"
 #include "ui/DialogosSistema.h"
 #include "ui/Mensajes.h"
 #include "ui/TApplication.h"
@@ -21,7 +22,7 @@ void TAyuda::CreateForm() {
     SetBounds(120, 60, 780, 640);
     cText("Manual de " + Application->cTitle());
     oFont(TFont::Create("MS Sans Serif", 8, 0, 400));
-    nClrPane(16777215);
+    nClrPane(kBlanco);
     nClientWidth(772);
     nClientHeight(606);
     nMinWidth(400);

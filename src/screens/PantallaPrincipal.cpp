@@ -7,6 +7,7 @@
 #include "screens/frmPerfiles.h"
 #include "screens/frmUsuarios.h"
 #include "ui/DialogosSistema.h"
+#include "ui/Maqueta.h"
 #include "ui/TApplication.h"
 
 namespace {
@@ -18,10 +19,7 @@ template <class Control> Control* Coloca(Control* control, const TPantallaPrinci
 
 TBtnBmp* Boton(TControl* padre, const TPantallaPrincipal::Caja& c, const std::string& texto,
                const std::string& bitmap) {
-    auto* boton = Coloca(new TBtnBmp(padre), c);
-    boton->cText(texto);
-    boton->oBitmaps(bitmap);
-    return boton;
+    return Maqueta::Boton(padre, {c[0], c[1], c[2], c[3]}, texto, bitmap);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/AnchosBD.h"
 #include "screens/frmPerfiles.h"
 #include "ui/Colores.h"
+#include "ui/Maqueta.h"
 #include "ui/TBrwRecSel.h"
 #include "ui/TImageList.h"
 
@@ -27,8 +28,7 @@ template <class Control> Control* Pon(Control* c, int left, int top, int width, 
 
 TLabel* Etiqueta(TControl* padre, int left, int top, int width, int height,
                  const std::string& texto, bool multilinea = false) {
-    auto* e = Pon(new TLabel(padre), left, top, width, height);
-    e->cText(texto);
+    TLabel* e = Maqueta::Etiqueta(padre, {left, top, width, height}, texto, Fuente());
     if (multilinea) {
         e->lMultiline(true);
     }
@@ -45,10 +45,7 @@ TGroupBox* Grupo(TControl* padre, int left, int top, int width, int height,
 
 TBtnBmp* Boton(TControl* padre, int left, int top, int width, int height, const std::string& texto,
                const std::string& bitmap) {
-    auto* b = Pon(new TBtnBmp(padre), left, top, width, height);
-    b->cText(texto);
-    b->oBitmaps(bitmap);
-    return b;
+    return Maqueta::Boton(padre, {left, top, width, height}, texto, bitmap, Fuente());
 }
 
 TCheckBox* MarcarTodas(TControl* padre, int left, int top, int width) {
@@ -91,7 +88,7 @@ void TPerfiles::CreateForm() {
     SetBounds(177, -18, 1032, 762);
     cText("Perfiles");
     oFont(TFont::Create("MS Sans Serif", 8, 0, 400));
-    nClrPane(16777215);
+    nClrPane(kBlanco);
     nClrText(GetSysColor(5));
     nClientWidth(1024);
     nClientHeight(728);
@@ -133,7 +130,7 @@ void TPerfiles::CreateForm() {
     txtDescripcion->lAutoSelect(true);
     txtDescripcion->Create("txtDescripcion");
     oLabel10 = Etiqueta(oGroupBox1, 368, 40, 6, 17, "*");
-    oLabel10->nClrText(128);
+    oLabel10->nClrText(kGranate);
     oLabel10->Create("oLabel10");
     oLabel2 = Etiqueta(oGroupBox1, 12, 68, 56, 17, "Sistema :");
     oLabel2->Create("oLabel2");
@@ -149,7 +146,7 @@ void TPerfiles::CreateForm() {
     optSueldos->Create("optSueldos");
     lblGuardar = Etiqueta(oGroupBox1, 388, 56, 253, 33,
                           "Debe guardar primero el perfil para poder asignarle funciones.", true);
-    lblGuardar->nClrText(255);
+    lblGuardar->nClrText(kRojo);
     lblGuardar->lVisible(false);
     lblGuardar->Create("lblGuardar");
     btnNuevo = Boton(oGroupBox1, 668, 8, 90, 27, "Nuevo", "perfilmas");

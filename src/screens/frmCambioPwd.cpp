@@ -5,6 +5,8 @@
 #include "data/TIni.h"
 #include "screens/PoliticaPwd.h"
 #include "screens/frmUsuarios.h"
+#include "ui/Colores.h"
+#include "ui/Maqueta.h"
 #include "ui/Mensajes.h"
 #include "ui/TApplication.h"
 
@@ -18,17 +20,13 @@ TFont Fuente10() {
 
 TLabel* Etiqueta(TControl* padre, int left, int top, int width, int height,
                  const std::string& texto) {
-    auto* etiqueta = new TLabel(padre);
-    etiqueta->SetBounds(left, top, width, height);
-    etiqueta->cText(texto);
-    etiqueta->oFont(Fuente10());
-    return etiqueta;
+    return Maqueta::Etiqueta(padre, {left, top, width, height}, texto, Fuente10());
 }
 
 // The red mark of a required field.
 TLabel* Requerido(TControl* padre, int top) {
     TLabel* marca = Etiqueta(padre, 284, top, 6, 17, "*");
-    marca->nClrText(255);
+    marca->nClrText(kRojo);
     return marca;
 }
 
@@ -44,10 +42,7 @@ TEdit* CajaPassword(TControl* padre, int top) {
 }
 
 TBtnBmp* Boton(TControl* padre, int left, const std::string& texto) {
-    auto* boton = new TBtnBmp(padre);
-    boton->SetBounds(left, 172, 90, 30);
-    boton->cText(texto);
-    return boton;
+    return Maqueta::Boton(padre, {left, 172, 90, 30}, texto);
 }
 
 } // namespace
@@ -57,8 +52,8 @@ void TCambioPwd::CreateForm() {
     SetBounds(344, 263, 336, 242);
     cText("Cambiar Password");
     oFont(TFont::Create("MS Sans Serif", 8, 0, 400));
-    nClrText(16777215);
-    nClrPane(16777215);
+    nClrText(kBlanco);
+    nClrPane(kBlanco);
     nClientWidth(328);
     nClientHeight(208);
     lCentered(true);
@@ -105,7 +100,7 @@ void TCambioPwd::CreateForm() {
     oLabel5->Create("oLabel5");
 
     btnCambiar = Boton(this, 60, "&Cambiar");
-    btnCambiar->nClrText(0);
+    btnCambiar->nClrText(kNegro);
     btnCambiar->OnClick(this, &TCambioPwd::btnCambiarClick);
     btnCambiar->Create("btnCambiar");
 

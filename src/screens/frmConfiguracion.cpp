@@ -3,6 +3,8 @@
 #include "data/AnchosBD.h"
 #include "data/ErrorBD.h"
 #include "data/RecordSet.h"
+#include "ui/Colores.h"
+#include "ui/Maqueta.h"
 #include "ui/Mensajes.h"
 
 #include <cmath>
@@ -11,10 +13,7 @@
 namespace {
 
 TLabel* Etiqueta(TControl* padre, int top, int width, const std::string& texto) {
-    auto* etiqueta = new TLabel(padre);
-    etiqueta->SetBounds(24, top, width, 14);
-    etiqueta->cText(texto);
-    return etiqueta;
+    return Maqueta::Etiqueta(padre, {24, top, width, 14}, texto);
 }
 
 TEdit* CajaNumerica(TControl* padre, int top, int digitos) {
@@ -44,11 +43,7 @@ int Digitos(const Rango& r) {
 }
 
 TBtnBmp* Boton(TControl* padre, int left, const std::string& texto, const std::string& bitmap) {
-    auto* boton = new TBtnBmp(padre);
-    boton->SetBounds(left, 180, 90, 35);
-    boton->cText(texto);
-    boton->oBitmaps(bitmap);
-    return boton;
+    return Maqueta::Boton(padre, {left, 180, 90, 35}, texto, bitmap);
 }
 
 // A stored policy number as a field shows it: a whole number without blanks. One that does
@@ -73,7 +68,7 @@ void TConfig::CreateForm() {
     SetBounds(455, 207, 269, 260);
     cText("Configuración");
     oFont(TFont::Create("MS Sans Serif", 8, 0, 400));
-    nClrPane(16777215);
+    nClrPane(kBlanco);
     nClientWidth(261);
     nClientHeight(226);
     lCloseBox(false);

@@ -6,6 +6,8 @@
 #include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "screens/PoliticaPwd.h"
+#include "ui/Colores.h"
+#include "ui/Maqueta.h"
 #include "ui/Mensajes.h"
 #include "ui/TBrwRecSel.h"
 
@@ -13,18 +15,13 @@
 
 namespace {
 
-const long kNavy = 8388608;
-
 TFont Letra10() {
     return TFont::Create("MS Sans Serif", 10);
 }
 
 TLabel* Etiqueta(TControl* padre, int left, int top, int width, int height,
                  const std::string& texto) {
-    auto* etiqueta = new TLabel(padre);
-    etiqueta->SetBounds(left, top, width, height);
-    etiqueta->cText(texto);
-    etiqueta->oFont(Letra10());
+    TLabel* etiqueta = Maqueta::Etiqueta(padre, {left, top, width, height}, texto, Letra10());
     etiqueta->Create();
     return etiqueta;
 }
@@ -48,21 +45,12 @@ TEdit* CajaPassword(TControl* padre, int top) {
 
 TBtnBmp* Boton(TControl* padre, int left, int top, int width, int height, const std::string& texto,
                const std::string& bitmap) {
-    auto* boton = new TBtnBmp(padre);
-    boton->SetBounds(left, top, width, height);
-    boton->cText(texto);
-    boton->oBitmaps(bitmap);
-    return boton;
+    return Maqueta::Boton(padre, {left, top, width, height}, texto, bitmap);
 }
 
 void Columna(TArrayBrowse* arr, const std::string& titulo, int ancho,
-             std::optional<TFont> fuente = {}) {
-    auto* columna = new TArrayBrwColumn(arr);
-    columna->cHeader(titulo);
-    columna->nWidth(ancho);
-    if (fuente) {
-        columna->oFont(*fuente);
-    }
+             const std::optional<TFont>& fuente = {}) {
+    Maqueta::Columna(arr, titulo, ancho, fuente);
 }
 
 // The grids of profiles: system, profile and description, with a 24-pixel selector.
@@ -84,7 +72,7 @@ void TUsuarios::CreateForm() {
     SetBounds(-9, 1, 1032, 746);
     cText("Usuarios");
     oFont(TFont::Create("MS Sans Serif", 8, 0, 400));
-    nClrPane(16777215);
+    nClrPane(kBlanco);
     nClientWidth(1024);
     nClientHeight(712);
     nShowMode(kMaximizada);
@@ -162,7 +150,7 @@ void TUsuarios::CreateForm() {
     oLabel7->SetBounds(247, 126, 205, 33);
     oLabel7->cText("El tiempo de expiración se calcula automáticamente.");
     oLabel7->oFont(Letra10());
-    oLabel7->nClrText(kNavy);
+    oLabel7->nClrText(kAzulMarino);
     oLabel7->lMultiline(true);
     oLabel7->Create("oLabel7");
 
@@ -174,7 +162,7 @@ void TUsuarios::CreateForm() {
     lblIndicaciones = new TLabel(oFolderPage2);
     lblIndicaciones->SetBounds(496, 28, 126, 158);
     lblIndicaciones->oFont(Letra10());
-    lblIndicaciones->nClrText(kNavy);
+    lblIndicaciones->nClrText(kAzulMarino);
     lblIndicaciones->lMultiline(true);
     lblIndicaciones->Create("lblIndicaciones");
 

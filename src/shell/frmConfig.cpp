@@ -5,6 +5,7 @@
 #include "data/RecordSet.h"
 #include "data/TIni.h"
 #include "shell/frmLogin.h"
+#include "ui/Colores.h"
 #include "ui/Mensajes.h"
 #include "ui/TApplication.h"
 #include "ui/TArrayBrwColumn.h"
@@ -28,7 +29,7 @@ void TAConfig::CreateForm() {
     SetBounds(394, 216, 450, 291);
     cText("Configuración");
     oFont(TFont::Create("MS Sans Serif", 8, 0, 400));
-    nClrPane(16777215);
+    nClrPane(kBlanco);
     nClientWidth(442);
     nClientHeight(257);
     lSysMenu(false);

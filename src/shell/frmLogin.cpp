@@ -7,6 +7,7 @@
 #include "screens/frmCambioPwd.h"
 #include "screens/frmUsuarios.h"
 #include "shell/frmConfig.h"
+#include "ui/Colores.h"
 #include "ui/Mensajes.h"
 #include "ui/TApplication.h"
 
@@ -55,8 +56,8 @@ void TLogin::CreateForm() {
     SetBounds(400, 190, 400, 320);
     cText("Registro de Usuarios");
     oFont(TFont::Create("MS Sans Serif", 8, 0, 400));
-    nClrText(255);
-    nClrPane(16777215);
+    nClrText(kRojo);
+    nClrPane(kBlanco);
     nClientWidth(392);
     nClientHeight(286);
     lCentered(true);
@@ -114,7 +115,7 @@ void TLogin::CreateForm() {
     // As wide as the frame, so that a long database name is not cut off.
     lblempresa = Etiqueta(oGroupBox1, 8, 120, 358, 21, "Empresa",
                           TFont::Create("MS Sans Serif", 12, 0, 700));
-    lblempresa->nClrText(8388608);
+    lblempresa->nClrText(kAzulMarino);
     lblempresa->nAlignment(6);
     lblempresa->Create("lblempresa");
 }

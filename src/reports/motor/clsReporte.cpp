@@ -195,7 +195,11 @@ clsReporte* clsReporte::OpenSubreport(const std::string& nombre) {
 
 std::string clsReporte::Filtros(const std::map<std::string, Valor>& valores) const {
     std::string filtros;
-    for (const auto& p : Definicion()->parametros) {
+    const DefinicionReporte* d = Definicion();
+    if (d == nullptr) {
+        return filtros;
+    }
+    for (const auto& p : d->parametros) {
         if (p.etiqueta.empty()) {
             continue;
         }
