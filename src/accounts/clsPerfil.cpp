@@ -1,6 +1,7 @@
 #include "accounts/clsPerfil.h"
 
 #include "base/Cadena.h"
+#include "data/FilasConsulta.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "data/TransaccionBD.h"
@@ -296,22 +297,7 @@ bool clsPerfil::opcionesVacia(const std::string& id, const std::string& cFuncion
 
 std::vector<Fila> clsPerfil::Consulta(const std::string& sql) {
     ++nSentencias_;
-    RecordSet oRs;
-    oRs.ActiveConnection(oCnx.Conexion());
-    oRs.Open(sql);
-    std::vector<Fila> filas;
-    const int columnas = oRs.FieldsCount();
-    while (!oRs.Eof()) {
-        Fila fila;
-        fila.reserve(static_cast<std::size_t>(columnas));
-        for (int i = 0; i < columnas; ++i) {
-            fila.push_back(oRs.Fields(i).Value);
-        }
-        filas.push_back(std::move(fila));
-        oRs.MoveNext();
-    }
-    oRs.Close();
-    return filas;
+    return FilasConsulta::De(oCnx.Conexion(), sql);
 }
 
 std::vector<Fila> clsPerfil::Selecciona(const std::string& cTabla,

@@ -6,6 +6,7 @@
 #include "base/Cp1252.h"
 #include "base/Fecha.h"
 #include "data/ErrorBD.h"
+#include "data/FilasConsulta.h"
 #include "data/Sql.h"
 
 #include <algorithm>
@@ -234,13 +235,10 @@ bool clsUsuario::ValidaRotacionPWD() {
     const long n = Numero(Primero(Nueva(), " Select rotacion_password from ctrl_usuarios "));
 
     std::vector<std::string> historia; // oldest first
-    RecordSet rs;
-    rs.ActiveConnection(Nueva());
-    rs.Open(" Select password from hpwd  where usuario=" + T::Texto(vUsuario) +
-            " order by fch_modifico");
-    while (!rs.Eof()) {
-        historia.push_back(rs.Fields(0).Value.Texto());
-        rs.MoveNext();
+    for (const Fila& fila : FilasConsulta::De(
+             Nueva(), " Select password from hpwd  where usuario=" + T::Texto(vUsuario) +
+                          " order by fch_modifico")) {
+        historia.push_back(fila.at(0).Texto());
     }
     if (historia.empty()) {
         return false;

@@ -1,5 +1,6 @@
 #include "reports/FiltroReporte.h"
 
+#include "data/FilasConsulta.h"
 #include "data/RecordSet.h"
 #include "reports/CrystalPreview.h"
 #include "ui/TApplication.h"
@@ -121,16 +122,11 @@ void TFiltroReporte::btnsalirClick(TControl*) {
 }
 
 void TFiltroReporte::CargaLista(TArrayBrowse* lista, const std::string& sql, bool lEmpresa) {
-    RecordSet oRs;
-    oRs.ActiveConnection(CNX->Conexion());
-    oRs.Open(sql);
     std::vector<Fila> filas;
-    while (!oRs.Eof()) {
-        const Valor codigo = oRs.Fields(0).Value;
-        filas.push_back(Fila{lEmpresa ? Valor(Cinco(codigo)) : codigo, oRs.Fields(1).Value});
-        oRs.MoveNext();
+    for (const Fila& fila : FilasConsulta::De(CNX->Conexion(), sql)) {
+        const Valor& codigo = fila.at(0);
+        filas.push_back(Fila{lEmpresa ? Valor(Cinco(codigo)) : codigo, fila.at(1)});
     }
-    oRs.Close();
     if (filas.empty()) {
         filas.push_back(Fila{Valor(""), Valor("")});
     }

@@ -1,6 +1,7 @@
 #include "reports/frmFiltroBitacoraFuncion.h"
 
 #include "base/Cadena.h"
+#include "data/FilasConsulta.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
 
@@ -15,17 +16,11 @@ TComboBox* Combo(TControl* padre, int l, int t, int w, int h) {
 
 // Offers the first column of every row of `sql`; "NINGUNO" when there is none.
 void LlenaCombo(TComboBox* combo, clsConexion& cnx, const std::string& sql) {
-    RecordSet oRs;
-    oRs.ActiveConnection(cnx.Conexion());
-    oRs.Open(sql);
-    bool alguno = false;
-    while (!oRs.Eof()) {
-        combo->AddItem(oRs.Fields(0).Value.Texto());
-        alguno = true;
-        oRs.MoveNext();
+    const std::vector<Fila> filas = FilasConsulta::De(cnx.Conexion(), sql);
+    for (const Fila& fila : filas) {
+        combo->AddItem(fila.at(0).Texto());
     }
-    oRs.Close();
-    if (!alguno) {
+    if (filas.empty()) {
         combo->AddItem("NINGUNO");
     }
 }

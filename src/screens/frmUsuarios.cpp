@@ -3,6 +3,7 @@
 #include "base/Cadena.h"
 #include "base/Fecha.h"
 #include "data/AnchosBD.h"
+#include "data/FilasConsulta.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "screens/PoliticaPwd.h"
@@ -273,10 +274,8 @@ void TUsuarios::CargaUsuario() {
         return; // no accounts: the list keeps what it shows
     }
     std::vector<Fila> filas;
-    while (!rs->Eof()) {
-        filas.push_back({rs->Fields(0).Value, rs->Fields(1).Value, rs->Fields(2).Value,
-                         formatoFECHA(rs->Fields(3).Value)});
-        rs->MoveNext();
+    for (const Fila& f : FilasConsulta::Resto(*rs)) {
+        filas.push_back({f.at(0), f.at(1), f.at(2), formatoFECHA(f.at(3))});
     }
     arrEmpleados->SetArray(std::move(filas));
 }
@@ -301,13 +300,9 @@ void TUsuarios::LlenaIndicaciones() {
 }
 
 std::vector<Fila> TUsuarios::FilasPerfiles(const std::string& sql) {
-    RecordSet rs;
-    rs.ActiveConnection(CNX.Conexion());
-    rs.Open(sql);
     std::vector<Fila> filas;
-    while (!rs.Eof()) {
-        filas.push_back({rs.Fields(0).Value, TextoPerfil(rs.Fields(1).Value), rs.Fields(2).Value});
-        rs.MoveNext();
+    for (const Fila& f : FilasConsulta::De(CNX.Conexion(), sql)) {
+        filas.push_back({f.at(0), TextoPerfil(f.at(1)), f.at(2)});
     }
     return filas;
 }
