@@ -6,7 +6,7 @@ set -euo pipefail
 PAQUETES=(
   cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev clang libclang-rt-14-dev shellcheck
-  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   libsqlite3-dev sqlite3 libsoci-dev libboost-dev
   unixodbc unixodbc-dev tdsodbc libsqliteodbc
   python3 sqlfluff

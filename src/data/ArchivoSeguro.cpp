@@ -10,7 +10,8 @@
 #include <process.h>
 #include <windows.h>
 #else
-#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -33,30 +34,40 @@ bool AlDisco(std::FILE* archivo) {
 
 } // namespace
 
-std::string ArchivoSeguro::EsteProceso() {
+long ArchivoSeguro::AbreCerrojo(const fs::path& ruta, std::string& error) {
 #ifdef _WIN32
-    char equipo[MAX_COMPUTERNAME_LENGTH + 1] = {};
-    DWORD largo = sizeof equipo;
-    GetComputerNameA(equipo, &largo);
-    return std::string(equipo) + " " + std::to_string(_getpid());
+    HANDLE h = CreateFileW(ruta.wstring().c_str(), GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        error = Motivo(EACCES);
+        return -1;
+    }
+    return static_cast<long>(reinterpret_cast<intptr_t>(h));
 #else
-    char equipo[256] = {};
-    gethostname(equipo, sizeof equipo - 1);
-    return std::string(equipo) + " " + std::to_string(getpid());
+    const int fd = open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Motivo(errno);
+    }
+    return fd;
 #endif
 }
 
-bool ArchivoSeguro::ProcesoVivo(long id) {
+bool ArchivoSeguro::Bloquea(long cerrojo) {
 #ifdef _WIN32
-    HANDLE proceso = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
-    if (proceso == nullptr) {
-        return GetLastError() == ERROR_ACCESS_DENIED;
-    }
-    const bool vivo = WaitForSingleObject(proceso, 0) == WAIT_TIMEOUT;
-    CloseHandle(proceso);
-    return vivo;
+    OVERLAPPED todo{};
+    return LockFileEx(reinterpret_cast<HANDLE>(static_cast<intptr_t>(cerrojo)),
+                      LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &todo) != 0;
 #else
-    return id > 0 && (kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM);
+    return flock(static_cast<int>(cerrojo), LOCK_EX | LOCK_NB) == 0;
+#endif
+}
+
+void ArchivoSeguro::Libera(long cerrojo) {
+#ifdef _WIN32
+    CloseHandle(reinterpret_cast<HANDLE>(static_cast<intptr_t>(cerrojo)));
+#else
+    close(static_cast<int>(cerrojo)); // closing lets the lock go
 #endif
 }
 

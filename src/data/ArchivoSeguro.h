@@ -15,8 +15,11 @@ public:
                           std::string& error);
     // What an operating-system error number means, in Spanish.
     static std::string Motivo(int numero);
-    // This program, as "equipo proceso", to name the holder of a lock.
-    static std::string EsteProceso();
-    // Whether the process `id` of this computer is still running.
-    static bool ProcesoVivo(long id);
+    // An exclusive lock on the file `ruta` (created when missing), held until Libera; the
+    // operating system lets it go when the program ends in any way, so a program stopped
+    // mid-write never leaves it taken. Abre gives -1 (with the reason in `error`) when the
+    // file cannot be opened; Bloquea answers at once whether the lock was had.
+    static long AbreCerrojo(const std::filesystem::path& ruta, std::string& error);
+    static bool Bloquea(long cerrojo);
+    static void Libera(long cerrojo);
 };

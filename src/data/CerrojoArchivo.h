@@ -4,14 +4,13 @@
 #include <filesystem>
 #include <string>
 
-// Makes the programs that write one file take turns: the lock is a file beside it
-// (`ruta` + ".lock") that only one of them can create. Readers need no lock, because writers
-// replace the file whole.
+// Makes the programs that write one file take turns: each takes the operating system's
+// exclusive lock on a file beside it (`ruta` + ".lock"), which stays there. Readers need no
+// lock, because writers replace the file whole.
 class CerrojoArchivo {
 public:
-    // Takes the lock, waiting up to `espera` for another writer. A lock left by a program that
-    // ended mid-write (one of this computer that no longer runs, or one older than a few
-    // seconds) is taken over.
+    // Takes the lock, waiting up to `espera` for another writer. A program that ended
+    // mid-write, however it ended, holds nothing any more.
     explicit CerrojoArchivo(const std::filesystem::path& ruta,
                             std::chrono::milliseconds espera = std::chrono::milliseconds(2000));
     ~CerrojoArchivo();
@@ -24,6 +23,7 @@ public:
 
 private:
     std::filesystem::path cerrojo_;
+    long descriptor_ = -1;
     bool tomado_ = false;
     std::string error_;
 };

@@ -43,6 +43,7 @@ void TAyuda::CreateForm() {
     btnCerrar->oBitmaps("salir");
     btnCerrar->nAnchors(kDerecha | kAbajo);
     btnCerrar->OnClick(this, &TAyuda::btnCerrarClick);
+    btnCerrar->lCancel(true);
     btnCerrar->Create("btnCerrar");
 }
 

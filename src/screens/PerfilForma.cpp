@@ -241,7 +241,7 @@ void TPerfiles::CreateForm() {
     chkCentros->OnChange(this, &TPerfiles::chkCentrosChange);
     chkCentros->Create("chkCentros");
     oACentros = Lista(oGroupBox6, 8, 28, 362, 282,
-                      {{"Acceso", 60, kCen}, {"Centro", 100, kIzq}, {"Nombre", 173, kIzq}}, true);
+                      {{"Acceso", 60, kCen}, {"Centro", 125, kIzq}, {"Nombre", 148, kIzq}}, true);
     oACentros->aCols()[0]->OnDataDblClick(this, &TPerfiles::Acceso_cen);
     oACentros->Create("oACentros");
     btnGuardarCentros = Boton(oGroupBox6, 268, 312, 100, 30, "Guardar", "disco");

@@ -3,12 +3,12 @@
 #include "accounts/clsUsuario.h"
 #include "ui/Mensajes.h"
 
-bool PoliticaPwd::Cumple(clsUsuario& cuenta) {
+bool PoliticaPwd::Cumple(clsUsuario& cuenta, bool reuso) {
     if (!cuenta.ValidaLongPWD()) {
         MsgInfo("La longitud del password no es correcta.");
         return false;
     }
-    if (cuenta.ValidaRotacionPWD()) {
+    if (reuso && cuenta.ValidaRotacionPWD()) {
         MsgInfo("Ese password fue utilizado recientemente.");
         return false;
     }

@@ -106,6 +106,7 @@ void TCambioPwd::CreateForm() {
 
     btnSalir = Boton(this, 172, "&Salir");
     btnSalir->OnClick(this, &TCambioPwd::btnSalirClick);
+    btnSalir->lCancel(true);
     btnSalir->Create("btnSalir");
 }
 

@@ -71,6 +71,9 @@ void TPerfiles::arrayPerfilesChange(TControl*, bool lCambio) {
     for (TCheckBox* c : {chkOpciones, chkFunciones, chkEmpresas, chkCentros, chkNominas}) {
         c->lChecked(false);
     }
+    // Choosing a stored profile leaves a pending "Nuevo": its grants can be edited again.
+    oFolder1->lEnabled(true);
+    lblGuardar->lVisible(false);
     validaAdministradorUsuarios();
 }
 

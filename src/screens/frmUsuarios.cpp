@@ -382,7 +382,11 @@ bool TUsuarios::ValidaPassword() {
     // The account on screen: its own history is what the reuse check reads.
     objEditado->SetUsuario(txtUsuario->Value());
     objEditado->SetPwd(txtPassword->Value());
-    return PoliticaPwd::Cumple(*objEditado);
+    // An existing account whose password was left as stored (its name corrected, say) would
+    // otherwise find that very password in its own history.
+    const bool guardado = !Cadena::Recorta(txtId->Value()).empty() &&
+                          objEditado->ValidaPwdActual(txtPassword->Value());
+    return PoliticaPwd::Cumple(*objEditado, !guardado);
 }
 
 void TUsuarios::txtPasswordExit(TControl*) {
@@ -419,7 +423,7 @@ void TUsuarios::btnGuardarClick(TControl*) {
     // A refused write (a name that exists already, say) is told with the database's reason;
     // the fields keep what was typed and no audit row is written.
     if (!(nuevo ? objEditado->Insertar() : objEditado->Modificar())) {
-        MsgStop("Los datos no se guardaron.\r\n" + objEditado->UltimoError());
+        MsgStop("Los datos no se guardaron.\r\n" + RechazoDeCuenta(objEditado->UltimoError()));
         return;
     }
     CargaUsuario();
@@ -494,6 +498,9 @@ void TUsuarios::btnEliminarPClick(TControl*) {
     if (arrayPerfiles->nArrayAt() == 0 || arrEmpleados->nArrayAt() == 0) {
         return;
     }
+    if (!PuedeQuitarPerfil()) {
+        return;
+    }
     CNX.Conexion();
     if (!CNX.Ejecuta("delete from perfil_usuarios where  idPerfil=" +
                      Cadena::Recorta(arrayPerfiles->GetValue(2).Texto()) + " and usuario= " +
@@ -502,4 +509,35 @@ void TUsuarios::btnEliminarPClick(TControl*) {
         return;
     }
     CargaPerfiles();
+}
+
+bool TUsuarios::PuedeQuitarPerfil() {
+    if (Cadena::Recorta(arrayPerfiles->GetValue(2).Texto()) != kPerfilAdministrador) {
+        return true;
+    }
+    // Without the administrators' profile nobody could come back to this screen.
+    const std::string cuenta = Cadena::Recorta(arrEmpleados->GetValue(1).Texto());
+    if (Cadena::Minusculas(cuenta) ==
+        Cadena::Minusculas(Cadena::Recorta(objUsuario->GetUsuario()))) {
+        MsgInfo("No puede quitarse a sí mismo el perfil de administrador de usuarios.");
+        return false;
+    }
+    const auto titulares =
+        FilasConsulta::De(CNX.Conexion(), "select count(*) from perfil_usuarios where idPerfil=" +
+                                              std::string(kPerfilAdministrador));
+    if (!titulares.empty() && titulares[0].at(0).Entero() <= 1) {
+        MsgInfo("Es la única cuenta con el perfil de administrador de usuarios: no se le puede "
+                "quitar.");
+        return false;
+    }
+    return true;
+}
+
+std::string TUsuarios::RechazoDeCuenta(const std::string& motivo) {
+    // The usual refusal here is a name that exists already: said in this screen's words.
+    const std::string duplicado = "Ya existe un registro con esa clave.";
+    if (motivo.rfind(duplicado, 0) == 0) {
+        return "Ya existe un usuario con esa clave." + motivo.substr(duplicado.size());
+    }
+    return motivo;
 }

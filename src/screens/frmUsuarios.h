@@ -97,4 +97,11 @@ private:
     void MuestraFila();
     // Rows [system name, profile id text, description] of a query.
     std::vector<Fila> FilasPerfiles(const std::string& sql);
+    // False, after saying why, when the selected assignment is the administrators' profile
+    // of the logged-in user's own account or of the last account that holds it.
+    bool PuedeQuitarPerfil();
+    // A refusal of the account's save, a repeated name told in this screen's words.
+    static std::string RechazoDeCuenta(const std::string& motivo);
+
+    static constexpr const char* kPerfilAdministrador = "6";
 };

@@ -87,6 +87,7 @@ void TLogin::CreateForm() {
 
     btnEntrar = BotonDeAcceso(grpUsuarios, 12, "Entrar", "correcto");
     btnEntrar->OnClick(this, &TLogin::btnEntrarClick);
+    btnEntrar->lDefault(true);
     btnEntrar->Create("btnEntrar");
 
     btnConfigurar = BotonDeAcceso(grpUsuarios, 132, "Configurar", "amarillo");

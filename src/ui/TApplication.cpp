@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <algorithm>
 
 namespace {
@@ -32,12 +35,26 @@ TApplication& TApplication::Instancia() {
     return *instancia;
 }
 
+namespace {
+
+// Qt's own dialogs (files, printer, buttons of message boxes) speak Spanish, like the rest.
+void TraduceDialogos() {
+    static QTranslator traduccion;
+    if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&traduccion);
+    }
+}
+
+} // namespace
+
 TApplication::TApplication() {
     if (!QApplication::instance()) {
         new QApplication(argcPropio, argvPropio);
     }
     QApplication::setQuitOnLastWindowClosed(false);
     SustituyeFuentes();
+    TraduceDialogos();
     // The real dialogs, unless a responder (a test's) is in force already.
     dialogos_ = std::make_unique<DialogosQt>();
     Avisos* actual = Avisos::Instala(nullptr);

@@ -1,11 +1,28 @@
 #include "ui/TButton.h"
 
 #include <QPushButton>
+#include <QVariant>
 
 TButton::TButton(TControl* oParent) : TControl(oParent), boton_(new QPushButton(ClientePadre())) {
     Envuelve(boton_);
     boton_->setAutoDefault(false);
     QObject::connect(boton_, &QPushButton::clicked, boton_, [this] { OnClick.Dispara(this); });
+}
+
+bool TButton::lDefault() const {
+    return boton_->isDefault();
+}
+
+void TButton::lDefault(bool valor) {
+    boton_->setDefault(valor);
+}
+
+bool TButton::lCancel() const {
+    return boton_->property(kCancelar).toBool();
+}
+
+void TButton::lCancel(bool valor) {
+    boton_->setProperty(kCancelar, valor);
 }
 
 std::string TButton::cText() const {

@@ -31,6 +31,9 @@ void TLabel::AjustaAncho() {
     }
     const int necesario = etiqueta_->fontMetrics().horizontalAdvance(etiqueta_->text()) + 2;
     if (necesario > nWidth()) {
+        if (anchoDado_ == 0) {
+            anchoDado_ = nWidth();
+        }
         TControl::SetBounds(nLeft(), nTop(), necesario, nHeight());
     }
 }
@@ -46,4 +49,9 @@ bool TLabel::lMultiline() const {
 
 void TLabel::lMultiline(bool valor) {
     etiqueta_->setWordWrap(valor);
+    // A label made multiline after its text was set had grown to one line: it wraps within
+    // the width the layout gave it.
+    if (valor && anchoDado_ > 0) {
+        TControl::SetBounds(nLeft(), nTop(), anchoDado_, nHeight());
+    }
 }

@@ -30,4 +30,5 @@ private:
 
     QLabel* etiqueta_;
     int nAlignment_ = 0;
+    int anchoDado_ = 0; // the width the layout gave, before the label grew to its text
 };

@@ -1,9 +1,13 @@
 #include "ui/VentanaForma.h"
 
+#include "ui/TButton.h"
 #include "ui/TForm.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QVariant>
 
 VentanaForma::VentanaForma(TForm* forma)
     : QWidget(nullptr, Qt::Window), forma_(forma), cliente_(new QWidget(this)) {
@@ -59,4 +63,20 @@ void VentanaForma::closeEvent(QCloseEvent* evento) {
     if (!signalsBlocked()) {
         forma_->CierrePedido();
     }
+}
+
+void VentanaForma::keyPressEvent(QKeyEvent* evento) {
+    const int tecla = evento->key();
+    const bool aceptar = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    if ((aceptar || tecla == Qt::Key_Escape) && evento->modifiers() == Qt::NoModifier) {
+        for (QPushButton* boton : cliente_->findChildren<QPushButton*>()) {
+            const bool suyo =
+                aceptar ? boton->isDefault() : boton->property(TButton::kCancelar).toBool();
+            if (suyo && boton->isVisible() && boton->isEnabled()) {
+                boton->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(evento);
 }

@@ -27,6 +27,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    // Enter presses the window's default button and Escape its cancel button, wherever the
+    // focus is (a text box passes both keys on).
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void Acomoda();

@@ -1,7 +1,7 @@
 #include "data/TIni.h"
 
 #include "CarpetaTemporal.h"
-#include "data/ArchivoSeguro.h"
+#include "data/CerrojoArchivo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -138,18 +138,17 @@ TEST(TIni, UnaEscrituraFallidaDejaElArchivoComoEstabaYLoDice) {
     std::filesystem::remove("config.ini.tmp");
 
     // Another program writing it: a short wait, then a clear refusal.
-    Escribe("config.ini.lock", "otro-equipo 1");
-    EXPECT_FALSE(ini.SetEntry("VARIABLES", "Usuario", "capturista"));
-    EXPECT_NE(ini.Error().find("otro programa lo está modificando"), std::string::npos)
-        << ini.Error();
-    // A lock whose program of this computer has ended is taken over at once.
-    Escribe("config.ini.lock",
-            ArchivoSeguro::EsteProceso().substr(0, ArchivoSeguro::EsteProceso().rfind(' ')) +
-                " 999999999");
+    {
+        const CerrojoArchivo otro(std::filesystem::path("config.ini"));
+        ASSERT_TRUE(otro.Tomado());
+        EXPECT_FALSE(ini.SetEntry("VARIABLES", "Usuario", "capturista"));
+        EXPECT_NE(ini.Error().find("otro programa lo está modificando"), std::string::npos)
+            << ini.Error();
+    }
+    // Once it is done (or gone, however it ended), the write goes through.
     EXPECT_TRUE(ini.Guarda("VARIABLES", "Usuario", "capturista")) << ini.Error();
     EXPECT_EQ(Lee("config.ini"),
               "\xEF\xBB\xBF[CONFIG]\r\nBD=empresa\r\n[VARIABLES]\r\nUsuario=capturista\r\n");
-    EXPECT_FALSE(std::filesystem::exists("config.ini.lock"));
     EXPECT_FALSE(std::filesystem::exists("config.ini.tmp"));
 }
 

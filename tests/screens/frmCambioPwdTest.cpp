@@ -202,3 +202,14 @@ TEST_F(CambioPwd, UnCambioRechazadoDaLaRazonYSeQuedaEnElDialogo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CambioPwd, EscapeSaleComoSalir) {
+    TCambioPwd* d = Abre();
+    QTest::keyClicks(d->txtAnterior->Widget(), "algo");
+    QTest::keyClick(d->txtAnterior->Widget(), Qt::Key_Escape);
+    EXPECT_TRUE(d->lClosed());
+}
+
+} // namespace

@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -424,6 +426,36 @@ TEST_F(PantallaPerfiles, UsuariosYPerfilesSeAlternan) {
     Pulsa(Abiertas<TUsuarios>()[0]->btnPerfiles);
     EXPECT_TRUE(Abiertas<TUsuarios>().empty());
     EXPECT_EQ(Abiertas<TPerfiles>().size(), 1U);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PantallaPerfiles, ElegirUnPerfilGuardadoDejaElEstadoDeNuevo) {
+    TPerfiles* p = Abre();
+    Pulsa(p->btnNuevo);
+    EXPECT_FALSE(p->oFolder1->lEnabled());
+    EXPECT_TRUE(p->lblGuardar->lVisible());
+    // Its two lines fit inside the label's bounds.
+    QLabel* etiqueta = qobject_cast<QLabel*>(p->lblGuardar->Widget());
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_TRUE(etiqueta->wordWrap());
+    EXPECT_EQ(p->lblGuardar->nWidth(), 253);
+    const QRect texto = etiqueta->fontMetrics().boundingRect(QRect(0, 0, etiqueta->width(), 1000),
+                                                             Qt::TextWordWrap, etiqueta->text());
+    EXPECT_LE(texto.height(), etiqueta->height());
+
+    Perfil(p, "2");
+    EXPECT_TRUE(p->oFolder1->lEnabled());
+    EXPECT_FALSE(p->lblGuardar->lVisible());
+    EXPECT_EQ(p->txtId->Value(), "2");
+}
+
+TEST_F(PantallaPerfiles, LaClaveDelCentroSeVeEntera) {
+    TPerfiles* p = Abre();
+    QTableView* vista = p->oACentros->Vista();
+    EXPECT_GT(vista->columnWidth(1), vista->fontMetrics().horizontalAdvance("99999999999999"));
 }
 
 } // namespace

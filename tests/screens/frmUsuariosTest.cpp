@@ -247,14 +247,7 @@ TEST_F(PantallaUsuarios, LaReutilizacionSeMiraEnElHistorialDeLaCuentaEditada) {
     TUsuarios* u = Abre();
     Selecciona(u, "capturista");
 
-    // capturista's own current password is refused...
-    Pulsa(u->btnGuardarU);
-    EXPECT_EQ(avisos.Textos(),
-              (std::vector<std::string>{"Ese password fue utilizado recientemente.",
-                                        "El formato del password no es correcto."}));
-
-    // ...while the logged-in administrator's is not in capturista's history.
-    avisos.Limpia();
+    // The logged-in administrator's password is not in capturista's history...
     u->txtPassword->Value("admin123");
     u->txtConfirmacion->Value("admin123");
     Pulsa(u->btnGuardarU);
@@ -264,6 +257,16 @@ TEST_F(PantallaUsuarios, LaReutilizacionSeMiraEnElHistorialDeLaCuentaEditada) {
         Codificado("admin123"));
     // The audit row names who acted, not the account saved.
     EXPECT_EQ(Bitacora(), (std::vector<std::string>{"Administrador B2"}));
+
+    // ...while capturista's own previous password is.
+    avisos.Limpia();
+    Selecciona(u, "capturista");
+    u->txtPassword->Value("nomina1");
+    u->txtConfirmacion->Value("nomina1");
+    Pulsa(u->btnGuardarU);
+    EXPECT_EQ(avisos.Textos(),
+              (std::vector<std::string>{"Ese password fue utilizado recientemente.",
+                                        "El formato del password no es correcto."}));
 }
 
 TEST_F(PantallaUsuarios, UnaEscrituraRechazadaDaLaRazonYNoAudita) {
@@ -348,6 +351,64 @@ TEST_F(PantallaUsuarios, BorrarSinCuentaSeleccionadaLoDiceYNoPregunta) {
     EXPECT_EQ(avisos.Textos(), (std::vector<std::string>{"¿Seguro que desea eliminar el usuario?",
                                                          "El usuario fantasma no existe."}));
     EXPECT_EQ(Cuenta("select * from bitacora where opcion = 'B3'"), 0u);
+}
+
+TEST_F(PantallaUsuarios, UnNombreRepetidoSeDiceConPalabrasDeLaPantalla) {
+    TUsuarios* u = Abre();
+    Pulsa(u->btnNuevoU);
+    Llena(u, "CAPTURISTA", "OTRO", "nuevo12", "nuevo12");
+    Pulsa(u->btnGuardarU);
+    ASSERT_EQ(avisos.Mensajes().size(), 1u);
+    EXPECT_EQ(
+        avisos.Mensajes()[0].texto.rfind(
+            "Los datos no se guardaron.\r\nYa existe un usuario con esa clave.\r\nDetalle: ", 0),
+        0u)
+        << avisos.Mensajes()[0].texto;
+}
+
+TEST_F(PantallaUsuarios, CorregirSoloElNombreGuardaSinTocarElPassword) {
+    TUsuarios* u = Abre();
+    Selecciona(u, "capturista");
+    const std::string guardado =
+        ConsultaEnDemo("select password from usuarios where usuario = 'capturista'")[0][0].Texto();
+    u->txtDescripcion->Value("LÓPEZ SÁNCHEZ JUAN CARLOS II");
+    Pulsa(u->btnGuardarU);
+    EXPECT_EQ(avisos.Textos(), (std::vector<std::string>{"Datos guardados"}));
+    EXPECT_EQ(ConsultaEnDemo("select descripcion, password from usuarios where usuario = "
+                             "'capturista'")[0],
+              (Fila{Valor("LÓPEZ SÁNCHEZ JUAN CARLOS II"), Valor(guardado)}));
+    // A password changed to one of its recent ones is still refused.
+    avisos.Limpia();
+    Selecciona(u, "capturista");
+    Llena(u, "capturista", "X", "otro12", "otro12");
+    Pulsa(u->btnGuardarU);
+    avisos.Limpia();
+    Selecciona(u, "capturista");
+    Llena(u, "capturista", "X", "nomina1", "nomina1");
+    Pulsa(u->btnGuardarU);
+    EXPECT_EQ(avisos.Textos().at(0), "Ese password fue utilizado recientemente.");
+}
+
+TEST_F(PantallaUsuarios, NadieSeQuitaASiMismoElPerfilDeAdministrador) {
+    TUsuarios* u = Abre();
+    Selecciona(u, DemoEmpresa::kUsuario);
+    SeleccionaPerfil(u->arrayPerfiles, "ADMINISTRADOR DE USUARIOS");
+    Pulsa(u->btnEliminarP);
+    EXPECT_EQ(avisos.Textos(),
+              (std::vector<std::string>{
+                  "No puede quitarse a sí mismo el perfil de administrador de usuarios."}));
+    EXPECT_EQ(Cuenta("select * from perfil_usuarios where idPerfil = 6"), 1u);
+
+    // With a second administrator, one of them may lose it; the last one may not.
+    EjecutaEnDemo("insert into perfil_usuarios values (6, 'capturista')");
+    avisos.Limpia();
+    TIni("config.ini").SetEntry("VARIABLES", "Usuario", "capturista");
+    TUsuarios* otra = Abre("capturista");
+    Selecciona(otra, DemoEmpresa::kUsuario);
+    SeleccionaPerfil(otra->arrayPerfiles, "ADMINISTRADOR DE USUARIOS");
+    Pulsa(otra->btnEliminarP);
+    EXPECT_TRUE(avisos.Mensajes().empty()) << avisos.Textos().at(0);
+    EXPECT_EQ(Cuenta("select * from perfil_usuarios where idPerfil = 6"), 1u);
 }
 
 TEST_F(PantallaUsuarios, UnPerfilPorSistemaAsignarAuditaYQuitarNo) {

@@ -1,10 +1,10 @@
 #include "screens/Ayuda.h"
 
-#include "Gestos.h"
 #include "PruebaFormas.h"
 #include "reports/Reportes.h"
 #include "ui/DialogosSistema.h"
 
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -101,7 +101,8 @@ TEST_F(Manual, SinProgramaSeMuestraEnLaVentanaDeAyudaYCubreCadaPantalla) {
         EXPECT_NE(texto.find(reporte), std::string::npos) << reporte;
     }
 
-    Gestos::Pulsa(ayuda->btnCerrar);
+    // Escape closes it as "Cerrar" does.
+    QTest::keyClick(ayuda->Widget(), Qt::Key_Escape);
     EXPECT_TRUE(ayuda->lClosed());
 }
 

@@ -172,3 +172,16 @@ TEST_F(ExisteUsuario, UnaCarpetaEnLugarDeConfigIniSeDiceAlArrancar) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExisteUsuario, EnterEnElPasswordEntra) {
+    TLogin* login = TForm::New<TLogin>(Application);
+    login->Show();
+    login->txtUsuario->Value(DemoEmpresa::kUsuario);
+    QTest::keyClicks(login->txtPassword->Widget(), DemoEmpresa::kClave);
+    QTest::keyClick(login->txtPassword->Widget(), Qt::Key_Return);
+    EXPECT_EQ(Destino(login), "usuarios");
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include "PruebaFormas.h"
 #include "ui/DialogosQt.h"
 #include "ui/Mensajes.h"
+#include "ui/TApplication.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,4 +69,11 @@ TEST_F(PruebaFormas, LosMensajesPasanPorElRespondedorComoTexto) {
     EXPECT_EQ(avisos.Textos(),
               (std::vector<std::string>{"12.5", "No se pudo", "¿Seguro?", "¿Otra vez?"}));
     EXPECT_EQ(avisos.Mensajes()[1].titulo, "Clave");
+}
+
+TEST(DialogosEnEspanol, LosDialogosDeQtHablanEspanol) {
+    TApplication::Instancia(); // made as the program makes it, translations loaded
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("Ver en:"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+              QString::fromUtf8("Cancelar"));
 }
