@@ -55,6 +55,7 @@ void TFiltroReporte::Botones(int nLeftGenerar, int nLeftSalir, int nTop) {
     btnGenerar->Create("btnGenerar");
     btnsalir = Boton(this, nLeftSalir, nTop, "Salir", "salir");
     btnsalir->OnClick(this, &TFiltroReporte::btnsalirClick);
+    btnsalir->lCancel(true);
     btnsalir->Create("btnsalir");
 }
 

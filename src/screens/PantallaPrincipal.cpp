@@ -24,6 +24,9 @@ TBtnBmp* Boton(TControl* padre, const TPantallaPrincipal::Caja& c, const std::st
 
 } // namespace
 
+// How far each further policy window opens from the one before it.
+constexpr int kDesplazamiento = 30;
+
 const char* const TPantallaPrincipal::kDerechos =
     "© 2006 Velkor Sistemas. Todos los derechos reservados.";
 
@@ -34,9 +37,10 @@ const TPantallaPrincipal::Medidas& TPantallaPrincipal::MedidasUsuarios() {
         .btnUsuarios = {32, 21, 116, 35},
         .btnPerfiles = {32, 72, 116, 35},
         .btnConfiguracion = {32, 124, 116, 35},
-        .oPanel1 = {11, 251, 178, 127},
-        .treeReportes = {8, 4, 166, 86},
-        .btnReporte = {80, 96, 90, 25},
+        // Tall enough for all seven reports with this platform's fonts.
+        .oPanel1 = {11, 251, 178, 162},
+        .treeReportes = {8, 4, 166, 124},
+        .btnReporte = {80, 132, 90, 25},
         .oPanel2 = {11, 415, 178, 60},
         .oBtnBmp1 = {28, 12, 116, 35},
         .oImage1 = {400, 4, 598, 34},
@@ -54,9 +58,9 @@ const TPantallaPrincipal::Medidas& TPantallaPrincipal::MedidasPerfiles() {
         .btnUsuarios = {32, 20, 116, 35},
         .btnPerfiles = {32, 72, 116, 35},
         .btnConfiguracion = {32, 120, 116, 35},
-        .oPanel1 = {11, 251, 176, 127},
-        .treeReportes = {8, 4, 166, 86},
-        .btnReporte = {80, 92, 90, 34},
+        .oPanel1 = {11, 251, 176, 162},
+        .treeReportes = {8, 4, 166, 124},
+        .btnReporte = {80, 128, 90, 34},
         .oPanel2 = {11, 415, 176, 60},
         .oBtnBmp1 = {28, 12, 116, 35},
         .oImage1 = {400, 0, 598, 38},
@@ -167,8 +171,16 @@ void TPantallaPrincipal::btnPerfilesClick(TControl*) {
 }
 
 void TPantallaPrincipal::btnConfiguracionClick(TControl*) {
+    // Each one more opens down and to the right of the ones already open, so it can be seen.
+    int abiertas = 0;
+    for (TForm* forma : Application->aForms()) {
+        const auto* otra = dynamic_cast<TConfig*>(forma);
+        abiertas += otra != nullptr && !otra->lClosed() ? 1 : 0;
+    }
     auto* config = TForm::New<TConfig>(Application);
     config->objUsuario = objUsuario;
+    config->nLeft(config->nLeft() + kDesplazamiento * abiertas);
+    config->nTop(config->nTop() + kDesplazamiento * abiertas);
     config->Show();
 }
 

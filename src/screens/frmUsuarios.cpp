@@ -58,8 +58,10 @@ void Columna(TArrayBrowse* arr, const std::string& titulo, int ancho,
 TArrayBrowse* ListaPerfiles(TControl* padre, int width, int anchoDescripcion) {
     auto* arr = new TArrayBrowse(padre);
     arr->SetBounds(8, 16, width, 182);
-    Columna(arr, "Sistema", 60);
-    Columna(arr, "Perfil", 60);
+    // The system's whole name ("PERSONAL", "USUARIOS") with this platform's fonts; the
+    // profile number needs little.
+    Columna(arr, "Sistema", 90);
+    Columna(arr, "Perfil", 40);
     Columna(arr, "Descripción", anchoDescripcion);
     (new TBrwRecSel(arr))->nWidth(24);
     arr->nMarqueeStyle(TArrayBrowse::kMarcoFilaYCelda);
@@ -344,9 +346,8 @@ void TUsuarios::arrEmpleadosChange(TControl*, bool lCambio) {
 }
 
 void TUsuarios::arrEmpleadosClick(TControl*) {
-    if (arrEmpleados->nArrayAt() > 0) {
-        txtId->Value(arrEmpleados->GetValue(1));
-    }
+    // A click on the row the grid already stands on loads it too (no change event comes).
+    MuestraFila();
 }
 
 void TUsuarios::arrEmpleadosColumn2DataDblClick(TControl*, int, int, int) {
@@ -435,7 +436,8 @@ void TUsuarios::btnGuardarClick(TControl*) {
             break;
         }
     }
-    Limpiar();
+    // The saved account stays selected and on show.
+    MuestraFila();
     objUsuario->Bitacora("B", "B2");
 }
 
@@ -463,9 +465,9 @@ void TUsuarios::btnBorrarClick(TControl*) {
         return;
     }
     CargaUsuario();
+    // The row the list now stands on is the one shown, with its profiles.
     Limpiar();
-    // The list stands on its first row again; its profiles are the ones shown.
-    CargaPerfiles();
+    MuestraFila();
     MsgInfo("Datos Borrados");
     objUsuario->Bitacora("B", "B3");
 }

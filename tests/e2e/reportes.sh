@@ -68,7 +68,7 @@ for reporte in "${REPORTES[@]}"; do
   for _ in $(seq 1 "$n"); do
     xdotool key Down
   done
-  clic_en "$USUARIOS" 136 $((359 + MENU))
+  clic_en "$USUARIOS" 136 $((395 + MENU))
 
   dialogo="$(espera_ventana "^${titulo//\//\\/}$")"
   sleep 0.5
@@ -77,7 +77,7 @@ for reporte in "${REPORTES[@]}"; do
   if [ "$foto" = "usuario-expiracion" ]; then
     # "A" a year later, so that the demo's passwords (valid for 90 days) are in the range.
     clic_en "$dialogo" 276 42
-    xdotool key Up Escape
+    xdotool key Up
   fi
   read -r x y <<<"$generar"
   clic_en "$dialogo" "$x" "$y"

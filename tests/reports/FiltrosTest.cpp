@@ -14,6 +14,7 @@
 #include "ui/TComboBox.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -138,9 +139,11 @@ TEST_P(CadaFiltro, GenerarDeInmediatoEsTodoYHoy) {
         EXPECT_EQ(declarados[i].nombre, d.parametros[i]);
     }
 
-    // Each press opens one more viewer; "Salir" closes the dialog, not the viewers.
+    // Each press opens one more viewer; "Salir" (or Escape, which presses it) closes the
+    // dialog, not the viewers.
     Genera(dialogo);
     EXPECT_EQ(Visores().size(), 2u);
+    EXPECT_TRUE(dialogo->btnsalir->lCancel());
     Gestos::Pulsa(dialogo->btnsalir);
     EXPECT_TRUE(dialogo->lClosed());
     Procesa(); // the closed dialog is destroyed here

@@ -7,6 +7,7 @@
 #include "PantallasDemo.h"
 #include "accounts/CodificaPwd.h"
 
+#include <QTableView>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -187,11 +188,11 @@ TEST_F(PantallaUsuarios, GuardarUnaCuentaNuevaLaGuardaCodificadaConHistorialYAud
     EXPECT_EQ(Cuenta("select * from hpwd where usuario = 'maria'"), 1u);
     EXPECT_EQ(Bitacora(), (std::vector<std::string>{"Administrador B1", "Administrador B2"}));
 
-    // The list reloaded and stands on the new account; the fields are empty.
+    // The list reloaded and stands on the new account, which is the one on show.
     EXPECT_EQ(u->arrEmpleados->aArrayData().size(), 3u);
     EXPECT_EQ(u->arrEmpleados->GetValue(1).Texto(), "maria");
-    EXPECT_EQ(u->txtId->Value(), "");
-    EXPECT_EQ(u->txtUsuario->Value(), "");
+    EXPECT_EQ(u->txtId->Value(), "maria");
+    EXPECT_EQ(u->txtUsuario->Value(), "maria");
 
     // Saving an existing account updates it and appends its history.
     Selecciona(u, "maria");
@@ -323,7 +324,8 @@ TEST_F(PantallaUsuarios, BorrarPreguntaProtegeAlAdministradorYBorraLaCuenta) {
             << tabla;
     }
     EXPECT_EQ(u->arrEmpleados->aArrayData().size(), 1u);
-    EXPECT_EQ(u->txtId->Value(), "");
+    // The account the list now stands on is the one on show.
+    EXPECT_EQ(u->txtId->Value(), u->arrEmpleados->GetValue(1).Texto());
     EXPECT_EQ(Bitacora(), (std::vector<std::string>{"Administrador B3"}));
 
     // Another mixture of cases is not protected (and names the same account to the database).
@@ -351,6 +353,41 @@ TEST_F(PantallaUsuarios, BorrarSinCuentaSeleccionadaLoDiceYNoPregunta) {
     EXPECT_EQ(avisos.Textos(), (std::vector<std::string>{"¿Seguro que desea eliminar el usuario?",
                                                          "El usuario fantasma no existe."}));
     EXPECT_EQ(Cuenta("select * from bitacora where opcion = 'B3'"), 0u);
+}
+
+TEST_F(PantallaUsuarios, LaFilaResaltadaEsLaQueSeMuestra) {
+    TUsuarios* u = Abre();
+    Pulsa(u->btnNuevoU);
+    Llena(u, "maria", "MARÍA PÉREZ", "clave12", "clave12");
+    Pulsa(u->btnGuardarU);
+    // The saved account stays selected and on show.
+    EXPECT_EQ(u->arrEmpleados->GetValue(1).Texto(), "maria");
+    EXPECT_EQ(u->txtUsuario->Value(), "maria");
+    EXPECT_EQ(u->txtDescripcion->Value(), "MARÍA PÉREZ");
+
+    // "Nuevo" empties the fields; a click on the highlighted row brings them back.
+    Pulsa(u->btnNuevoU);
+    EXPECT_EQ(u->txtUsuario->Value(), "");
+    Gestos::Clic(u->arrEmpleados, 1);
+    EXPECT_EQ(u->txtUsuario->Value(), "maria");
+
+    // After a delete, the row the list now stands on is the one shown.
+    avisos.Responde(true);
+    Pulsa(u->btnBorrarU);
+    ASSERT_GT(u->arrEmpleados->nArrayAt(), 0);
+    EXPECT_EQ(u->txtUsuario->Value(), u->arrEmpleados->GetValue(1).Texto());
+    EXPECT_NE(u->txtUsuario->Value(), "maria");
+}
+
+TEST_F(PantallaUsuarios, LosNombresDeLosSistemasSeVenEnteros) {
+    TUsuarios* u = Abre();
+    for (TArrayBrowse* lista : {u->arrayTodos, u->arrayPerfiles}) {
+        QTableView* vista = lista->Vista();
+        for (const char* sistema : {"PERSONAL", "USUARIOS", "NOMINA"}) {
+            EXPECT_GT(vista->columnWidth(0), vista->fontMetrics().horizontalAdvance(sistema) + 4)
+                << sistema;
+        }
+    }
 }
 
 TEST_F(PantallaUsuarios, UnNombreRepetidoSeDiceConPalabrasDeLaPantalla) {

@@ -6,6 +6,8 @@
 #include "screens/frmPerfiles.h"
 #include "screens/frmUsuarios.h"
 
+#include <QCoreApplication>
+#include <QTreeWidget>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,9 @@ TEST_F(MarcoPrincipal, ConfiguracionAbreOtraVentanaCadaVezConLaCuentaDeLaPantall
     }
     EXPECT_FALSE(u->lClosed());
     EXPECT_EQ(u->objUsuario->GetUsuario(), "Administrador");
+    // The second one does not hide behind the first.
+    EXPECT_EQ(configs[1]->nLeft() - configs[0]->nLeft(), 30);
+    EXPECT_EQ(configs[1]->nTop() - configs[0]->nTop(), 30);
 }
 
 TEST_F(MarcoPrincipal, GenerarYConfiguracionSiguenLosPermisosR1YC1) {
@@ -129,6 +134,21 @@ TEST_F(MarcoPrincipal, UsuariosYPerfilesSeRelevanYCadaUnoPreguntaLosPermisosDeNu
     EXPECT_FALSE(Abiertas<TUsuarios>()[0]->btnConfiguracion->lEnabled());
     EXPECT_TRUE(Abiertas<TUsuarios>()[0]->btnReporte->lEnabled());
     EXPECT_TRUE(avisos.Mensajes().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MarcoPrincipal, LaListaDeReportesMuestraLosSiete) {
+    TUsuarios* u = Abre();
+    auto* arbol = qobject_cast<QTreeWidget*>(u->treeReportes->Widget());
+    ASSERT_NE(arbol, nullptr);
+    ASSERT_EQ(arbol->topLevelItemCount(), 7);
+    QCoreApplication::processEvents(); // the list lays its rows out once it is shown
+    const QRect ultimo = arbol->visualItemRect(arbol->topLevelItem(6));
+    EXPECT_FALSE(ultimo.isEmpty());
+    EXPECT_LE(ultimo.bottom(), arbol->viewport()->height());
 }
 
 } // namespace

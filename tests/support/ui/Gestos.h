@@ -33,6 +33,17 @@ public:
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
     }
 
+    // A click on the cell of the current row (the first row when none is current) in column
+    // `columna`, from 0.
+    static void Clic(TArrayBrowse* lista, int columna = 0) {
+        QTableView* vista = lista->Vista();
+        AbrePestana(vista);
+        const int fila = vista->currentIndex().isValid() ? vista->currentIndex().row() : 0;
+        const QModelIndex celda = vista->model()->index(fila, columna);
+        vista->scrollTo(celda);
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(celda).center());
+    }
+
     // A double click on the cell of the current row (the first row when none is current) in
     // column `columna`, from 0.
     static void DobleClic(TArrayBrowse* lista, int columna = 0) {
