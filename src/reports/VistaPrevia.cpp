@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -212,6 +213,22 @@ public:
 
     QLabel* aviso_ = nullptr;
 
+protected:
+    // The page keys move through the pages wherever the focus is: the page-number box and the
+    // zoom list would otherwise keep them for themselves.
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::ShortcutOverride) {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            const bool ctrl = tecla->modifiers() == Qt::ControlModifier;
+            const bool sin = tecla->modifiers() == Qt::NoModifier;
+            if ((sin && (tecla->key() == Qt::Key_PageUp || tecla->key() == Qt::Key_PageDown)) ||
+                (ctrl && (tecla->key() == Qt::Key_Home || tecla->key() == Qt::Key_End))) {
+                return true; // not taken by the box: the window's shortcut runs
+            }
+        }
+        return QWidget::eventFilter(objeto, evento);
+    }
+
 private:
     QAction* Accion(QToolBar* barra, const QString& texto, const QString& ayuda,
                     QStyle::StandardPixmap icono, const QKeySequence& tecla,
@@ -272,6 +289,8 @@ private:
             zoom_->addItem(QStringLiteral("%1%").arg(paso), paso);
         }
         barra->addWidget(zoom_);
+        numero_->installEventFilter(this);
+        zoom_->installEventFilter(this);
         QObject::connect(zoom_, &QComboBox::activated, this, [this](int i) {
             if (i == 0) {
                 Zoom(Modo::Ancho);

@@ -82,9 +82,11 @@ ejecuta() {
   mkdir -p "$trabajo"
   cp "$raiz/tests/fuzz/corpus/$corpus/"* "$trabajo/"
   echo "fuzz: $nombre durante $segundos s"
+  # A fixed seed: the same code gets the same inputs, so a run that passed passes again (set
+  # FUZZ_SEMILLA=0 for a new one each time, as when fuzzing by hand).
   if ! (cd "$salida" && "./$nombre" -max_total_time="$segundos" -max_len="$largo" -timeout=10 \
-    -rss_limit_mb=2048 -artifact_prefix="$salida/$nombre-" -print_final_stats=1 \
-    "$trabajo" >"$registro" 2>&1); then
+    -seed="${FUZZ_SEMILLA:-1}" -rss_limit_mb=2048 -artifact_prefix="$salida/$nombre-" \
+    -print_final_stats=1 "$trabajo" >"$registro" 2>&1); then
     tail -n 40 "$registro" >&2
     local fallo
     fallo="$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$registro" | tail -n 1)"

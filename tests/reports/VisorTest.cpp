@@ -9,6 +9,8 @@
 
 #include <QLabel>
 #include <QPrinter>
+#include <QSpinBox>
+#include <QTest>
 #include <QWidget>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -139,6 +141,29 @@ TEST_F(Visor, PaginasEncabezadosYGruposQueContinuan) {
     }
     EXPECT_NE(hojas[1].find("Día 02/03/2024 (continúa)"), std::string::npos) << hojas[1];
     EXPECT_NE(hojas.back().find("Movimientos del día 02/03/2024: 150"), std::string::npos);
+}
+
+TEST_F(Visor, LasTeclasDePaginaFuncionanDondeEsteElFoco) {
+    MuchosMovimientos(150);
+    TCrystalPreview* visor = BitacoraMarzo(12);
+    VistaPrevia& vista = *visor->hPreview;
+    const int paginas = vista.Paginas();
+    ASSERT_GE(paginas, 3);
+    QWidget* ventana = visor->Widget()->window();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+    // The focus in the page-number box, which would step its number with the same keys.
+    auto* numero = vista.Widget()->findChild<QSpinBox*>();
+    ASSERT_NE(numero, nullptr);
+    numero->setFocus();
+    QTest::keyClick(numero, Qt::Key_PageDown);
+    EXPECT_EQ(vista.Pagina(), 2);
+    QTest::keyClick(numero, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(vista.Pagina(), paginas);
+    QTest::keyClick(numero, Qt::Key_PageUp);
+    EXPECT_EQ(vista.Pagina(), paginas - 1);
+    QTest::keyClick(numero, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(vista.Pagina(), 1);
 }
 
 TEST_F(Visor, ImprimeSoloCuandoSeAceptaLaImpresora) {
