@@ -16,7 +16,6 @@ CerrojoArchivo::CerrojoArchivo(const fs::path& ruta, std::chrono::milliseconds e
     : cerrojo_(ruta.string() + ".lock") {
     // The lock is the operating system's, on a file that stays: it goes with its program,
     // however that program ends, and no two programs can ever think they hold it.
-    cerrojo_ = fs::path(ruta.string() + ".lock");
     descriptor_ = ArchivoSeguro::AbreCerrojo(cerrojo_, error_);
     if (descriptor_ < 0) {
         return;

@@ -15,7 +15,7 @@ struct Caso {
 const Caso kCasos[] = {
     {{"unique constraint failed", "violation of primary key", "violation of unique key",
       "cannot insert duplicate key"},
-     "Ya existe un registro con esa clave."},
+     RechazoBD::kClaveRepetida},
     {{"would be truncated", nullptr, nullptr, nullptr},
      "El texto es más largo de lo que admite la base de datos."},
     {{"lock request time out", "deadlocked", nullptr, nullptr},

@@ -8,6 +8,9 @@
 // sentence, followed by the engine's own text only as detail.
 class RechazoBD {
 public:
+    // The sentence of a repeated key, which a screen may say in its own words.
+    static constexpr const char* kClaveRepetida = "Ya existe un registro con esa clave.";
+
     // The explanation of `textoMotor`; a text of no known case is returned as it is.
     static std::string Explica(const std::string& textoMotor);
 };

@@ -1,9 +1,11 @@
 #include "screens/frmUsuarios.h"
 
+#include "accounts/clsPerfil.h"
 #include "base/Cadena.h"
 #include "base/Fecha.h"
 #include "data/AnchosBD.h"
 #include "data/FilasConsulta.h"
+#include "data/RechazoBD.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "screens/PoliticaPwd.h"
@@ -514,7 +516,7 @@ void TUsuarios::btnEliminarPClick(TControl*) {
 }
 
 bool TUsuarios::PuedeQuitarPerfil() {
-    if (Cadena::Recorta(arrayPerfiles->GetValue(2).Texto()) != kPerfilAdministrador) {
+    if (Cadena::Recorta(arrayPerfiles->GetValue(2).Texto()) != clsPerfil::kAdministrador) {
         return true;
     }
     // Without the administrators' profile nobody could come back to this screen.
@@ -526,7 +528,7 @@ bool TUsuarios::PuedeQuitarPerfil() {
     }
     const auto titulares =
         FilasConsulta::De(CNX.Conexion(), "select count(*) from perfil_usuarios where idPerfil=" +
-                                              std::string(kPerfilAdministrador));
+                                              std::string(clsPerfil::kAdministrador));
     if (!titulares.empty() && titulares[0].at(0).Entero() <= 1) {
         MsgInfo("Es la única cuenta con el perfil de administrador de usuarios: no se le puede "
                 "quitar.");
@@ -537,7 +539,7 @@ bool TUsuarios::PuedeQuitarPerfil() {
 
 std::string TUsuarios::RechazoDeCuenta(const std::string& motivo) {
     // The usual refusal here is a name that exists already: said in this screen's words.
-    const std::string duplicado = "Ya existe un registro con esa clave.";
+    const std::string duplicado = RechazoBD::kClaveRepetida;
     if (motivo.rfind(duplicado, 0) == 0) {
         return "Ya existe un usuario con esa clave." + motivo.substr(duplicado.size());
     }

@@ -102,6 +102,4 @@ private:
     bool PuedeQuitarPerfil();
     // A refusal of the account's save, a repeated name told in this screen's words.
     static std::string RechazoDeCuenta(const std::string& motivo);
-
-    static constexpr const char* kPerfilAdministrador = "6";
 };

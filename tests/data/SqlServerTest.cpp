@@ -2,19 +2,13 @@
 // and transaction helper, through unixODBC and FreeTDS, against the scripted TDS endpoint.
 #include "BaseDePrueba.h"
 #include "ServidorTds.h"
+#include "base/Cadena.h"
 #include "data/ConsultaParametrizada.h"
 #include "data/TransaccionBD.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
-
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // The value of "clave=valor" among an event's fields, or "(falta)".
 std::string CampoDe(const ServidorTds::Evento& e, const std::string& clave) {
@@ -144,7 +138,7 @@ TEST_F(SqlServer, UnaTransaccionNuncaEsTextoYNoQuedaAbierta) {
         ASSERT_NE(e.tipo, "rpc") << e.campos.at(1);
         if (e.tipo == "lote") {
             lotes.push_back(e.campos.at(0));
-            const std::string texto = Minusculas(e.campos.at(0));
+            const std::string texto = Cadena::Minusculas(e.campos.at(0));
             for (const char* palabra : {"begin", "commit", "rollback", "transaction"}) {
                 EXPECT_EQ(texto.find(palabra), std::string::npos) << e.campos.at(0);
             }
