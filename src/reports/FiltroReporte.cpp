@@ -30,6 +30,11 @@ TBtnBmp* Boton(TControl* padre, int left, int top, const std::string& texto,
     return boton;
 }
 
+// Outer size of a report viewer.
+constexpr int kAnchoVisor = 1100;
+constexpr int kAnchoVisorMinimo = 800;
+constexpr int kAltoVisor = 900;
+
 } // namespace
 
 void TFiltroReporte::Forma(int nLeft, int nTop, int nWidth, int nHeight, const std::string& cTexto,
@@ -153,6 +158,9 @@ void TFiltroReporte::Genera(const std::string& cReporte,
         oRpt->Parametro(nombre, valor);
     }
     oRpt->WMSize(1000, 800);
+    // Beside this dialog, so that its filters stay in reach for the next report, and wide
+    // enough for a landscape page to be read at the width the viewer fits it to.
+    oRpt->ColocaJuntoA(*this, kAnchoVisor, kAnchoVisorMinimo, kAltoVisor);
     oRpt->Show(1);
     btnGenerar->lEnabled(true);
 }

@@ -163,6 +163,7 @@ void TPerfiles::btnNuevoClick(TControl*) {
     Cargar_vars();
     oFolder1->lEnabled(false);
     lblGuardar->lVisible(true);
+    txtDescripcion->SetFocus(); // the new profile's name is typed first
 }
 
 void TPerfiles::Limpiar() {

@@ -365,6 +365,7 @@ void TUsuarios::btnNuevoClick(TControl*) {
     Limpiar();
     oFolderPage2->Select();
     txtUsuario->lEnabled(true);
+    txtUsuario->SetFocus(); // the new account's name is typed first
     objUsuario->Bitacora("B", "B1");
 }
 

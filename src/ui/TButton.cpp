@@ -1,5 +1,7 @@
 #include "ui/TButton.h"
 
+#include "ui/Aceleradores.h"
+
 #include <QPushButton>
 #include <QVariant>
 
@@ -26,9 +28,14 @@ void TButton::lCancel(bool valor) {
 }
 
 std::string TButton::cText() const {
-    return boton_->text().toStdString();
+    QString texto = boton_->text();
+    if (boton_->property(Aceleradores::kAgregado).toBool()) {
+        texto.remove(texto.indexOf(u'&'), 1);
+    }
+    return texto.toStdString();
 }
 
 void TButton::cText(const std::string& texto) {
+    boton_->setProperty(Aceleradores::kAgregado, QVariant());
     boton_->setText(QString::fromStdString(texto));
 }

@@ -1,12 +1,17 @@
 #include "ui/TForm.h"
 
+#include "ui/Aceleradores.h"
+#include "ui/Colocacion.h"
+#include "ui/OrdenTeclado.h"
 #include "ui/Recursos.h"
 #include "ui/TApplication.h"
 #include "ui/VentanaForma.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -20,6 +25,12 @@ constexpr int kAltoInicial = 446;
 
 int Limite(int valor, int marco, int sinLimite) {
     return valor > 0 ? std::max(valor - marco, 0) : sinLimite;
+}
+
+// The part of the window's screen that windows may take (without the task bar).
+QRect AreaLibre(const QWidget* ventana) {
+    QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->availableGeometry() : QRect(0, 0, kAnchoInicial, kAltoInicial);
 }
 
 } // namespace
@@ -63,6 +74,8 @@ void TForm::Show(std::optional<int> nShowMode, std::optional<bool> lCentered) {
     if (!creada_) {
         Create();
     }
+    // Controls may have been added since the last time: the order is made again.
+    Aceleradores::Asigna(ventana_, OrdenTeclado::Aplica(ventana_));
     if (lCentered.value_or(lCentered_)) {
         Centra();
     }
@@ -86,7 +99,7 @@ void TForm::ShowModal() {
     if (cerrada_) {
         return;
     }
-    ventana_->setWindowModality(Qt::ApplicationModal);
+    HazModalDe(VentanaDuena());
     QEventLoop bucle;
     bucleModal_ = &bucle;
     Show();
@@ -94,6 +107,45 @@ void TForm::ShowModal() {
         bucle.exec(QEventLoop::DialogExec);
     }
     // The form may be gone by now: nothing of it is touched here.
+}
+
+QWidget* TForm::VentanaDuena() const {
+    QWidget* activa = QApplication::activeWindow();
+    if (activa && activa != ventana_) {
+        return activa;
+    }
+    // No window has the focus (a test, or the program started without a window manager):
+    // the last visible form opened before this one.
+    const auto& formas = aplicacion_->aForms();
+    for (auto it = formas.rbegin(); it != formas.rend(); ++it) {
+        if (*it != this && (*it)->lVisible()) {
+            return (*it)->ventana_;
+        }
+    }
+    return nullptr;
+}
+
+void TForm::HazModalDe(QWidget* duena) {
+    if (!duena) {
+        ventana_->setWindowModality(Qt::ApplicationModal);
+        return;
+    }
+    // Modal to the window that opened it only: windows it opens itself (a report viewer)
+    // and the other top-level windows stay usable. The window handle is made now so that
+    // the owner can be set on it without making the owner's widget its parent, which
+    // would hand the form's window over to the owner's lifetime.
+    ventana_->winId();
+    ventana_->windowHandle()->setTransientParent(duena->windowHandle());
+    ventana_->setWindowModality(Qt::WindowModal);
+}
+
+void TForm::ColocaJuntoA(const TForm& vecina, int anchoPreferido, int anchoMinimo,
+                         int altoPreferido) {
+    const Colocacion donde =
+        Colocacion::JuntoA(AreaLibre(vecina.ventana_), vecina.ventana_->frameGeometry(),
+                           anchoPreferido, anchoMinimo, altoPreferido);
+    vecina.ventana_->move(donde.vecinaArriba);
+    SetBounds(donde.ventana.x(), donde.ventana.y(), donde.ventana.width(), donde.ventana.height());
 }
 
 void TForm::Close() {
@@ -258,11 +310,7 @@ void TForm::AplicaIcono() {
 }
 
 void TForm::Centra() {
-    QScreen* pantalla = QGuiApplication::primaryScreen();
-    if (!pantalla) {
-        return;
-    }
-    QRect area = pantalla->availableGeometry();
+    const QRect area = AreaLibre(ventana_);
     QSize tamano = ventana_->frameGeometry().size();
     ventana_->move(area.x() + (area.width() - tamano.width()) / 2,
                    area.y() + (area.height() - tamano.height()) / 2);

@@ -40,9 +40,14 @@ public:
 
     // Visible without waiting; the mode and centring default to nShowMode and lCentered.
     virtual void Show(std::optional<int> nShowMode = {}, std::optional<bool> lCentered = {});
-    // Shows the form modal (the other forms are disabled) and returns when it is closed.
-    // The form may be destroyed already when this returns.
+    // Shows the form modal to the window that opened it (the active one) and returns when it
+    // is closed; windows it opens in turn stay usable. The form may be destroyed already
+    // when this returns.
     void ShowModal();
+    // Places the window beside `vecina`, on the side with more room, anchoPreferido wide at
+    // most and altoPreferido high (outer sizes, cut to the screen). When neither side has
+    // anchoMinimo, `vecina` is moved to the screen's left edge to make room.
+    void ColocaJuntoA(const TForm& vecina, int anchoPreferido, int anchoMinimo, int altoPreferido);
     // Closes and (deferred) destroys the form.
     virtual void Close();
     virtual void Free() { Close(); }
@@ -125,6 +130,8 @@ private:
     void AplicaLimites();
     void AplicaIcono();
     void Centra();
+    QWidget* VentanaDuena() const;
+    void HazModalDe(QWidget* duena);
 
     TApplication* aplicacion_;
     VentanaForma* ventana_;

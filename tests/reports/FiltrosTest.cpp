@@ -11,11 +11,14 @@
 #include "reports/frmFiltroHistUsuario.h"
 #include "reports/frmFiltroUsuarioExpiracion.h"
 #include "reports/frmFiltroUsuarioPermisos.h"
+#include "ui/TButton.h"
 #include "ui/TComboBox.h"
+#include "ui/VentanaForma.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -171,6 +174,60 @@ INSTANTIATE_TEST_SUITE_P(Siete, CadaFiltro, testing::ValuesIn(Dialogos()),
                              std::string n = i.param.reporte;
                              return n.substr(3, n.size() - 7);
                          });
+
+// A click on a control sent to its window, as the system sends it.
+void ClicEnVentana(TControl* control) {
+    QWidget* w = control->Widget();
+    const QPoint punto = w->mapTo(w->window(), w->rect().center());
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, punto);
+    QApplication::processEvents();
+}
+
+// The dialog is modal to the screen that opened it only: the viewers it opens answer the
+// mouse and the keyboard while it stays open, and the opening screen does not.
+TEST_F(Filtros, ElVisorRespondeMientrasSuDialogoSigueAbierto) {
+    auto* pantalla = TForm::New<TForm>(Application);
+    auto* boton = new TButton(pantalla);
+    boton->SetBounds(10, 10, 90, 30);
+    boton->Create();
+    int pulsaciones = 0;
+    boton->OnClick = [&](TControl*) { ++pulsaciones; };
+    pantalla->Show();
+    Procesa();
+
+    int zoomAntes = 0;
+    int zoomDespues = 0;
+    bool visorLibre = false;
+    bool dialogoAbierto = false;
+    QTimer::singleShot(0, [&] {
+        TFiltroReporte* dialogo = nullptr;
+        for (TForm* forma : Application->aForms()) {
+            if (auto* f = dynamic_cast<TFiltroReporte*>(forma)) {
+                dialogo = f;
+            }
+        }
+        ASSERT_NE(dialogo, nullptr);
+        Genera(dialogo);
+        ASSERT_EQ(Visores().size(), 1u);
+        VistaPrevia& vista = *Visores()[0]->hPreview;
+        zoomAntes = vista.Zoom();
+        // Through the windows, as the system delivers input: a blocked window gets none.
+        QTest::keyClick(Visores()[0]->Widget()->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        zoomDespues = vista.Zoom();
+        visorLibre = !QApplication::activeModalWidget() ||
+                     !Visores()[0]->Ventana()->isAncestorOf(QApplication::activeModalWidget());
+        ClicEnVentana(boton);
+        dialogoAbierto = !dialogo->lClosed();
+        Gestos::Pulsa(dialogo->btnsalir);
+    });
+    EXPECT_TRUE(Reportes::AbreFiltroReporte("Bitacora por Fecha"));
+    EXPECT_TRUE(dialogoAbierto);
+    EXPECT_GT(zoomDespues, zoomAntes);
+    EXPECT_TRUE(visorLibre);
+    EXPECT_EQ(pulsaciones, 0);
+    ClicEnVentana(boton); // the dialog has gone: the screen answers again
+    EXPECT_EQ(pulsaciones, 1);
+}
 
 TEST_F(Filtros, LaListaDelMenuTieneLosSieteYNadaMas) {
     std::vector<std::string> nombres;
