@@ -32,7 +32,7 @@ TBtnBmp* Boton(TControl* padre, int left, int top, const std::string& texto,
 
 // Outer size of a report viewer.
 constexpr int kAnchoVisor = 1100;
-constexpr int kAnchoVisorMinimo = 800;
+constexpr int kAnchoVisorMinimo = 760;
 constexpr int kAltoVisor = 900;
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/TTreeView.h"
 
+#include "ui/DelegadoRenglones.h"
+
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -9,6 +11,8 @@ TTreeView::TTreeView(TControl* oParent)
     arbol_->setHeaderHidden(true);
     arbol_->setRootIsDecorated(false);
     arbol_->setSelectionMode(QAbstractItemView::SingleSelection);
+    arbol_->setItemDelegate(new DelegadoRenglones(arbol_));
+    arbol_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(arbol_, &QTreeWidget::itemSelectionChanged, arbol_,
                      [this] { OnChange.Dispara(this); });
     QObject::connect(arbol_, &QTreeWidget::itemDoubleClicked, arbol_,
@@ -19,7 +23,6 @@ TTreeView::~TTreeView() = default;
 
 TTreeItem* TTreeView::AddItem(const std::string& texto) {
     auto* item = new QTreeWidgetItem(arbol_, QStringList{QString::fromStdString(texto)});
-    // The list is narrow: a name cut off at its edge is read whole in the tool tip.
     item->setToolTip(0, item->text(0));
     items_.push_back(std::make_unique<TTreeItem>(item));
     return items_.back().get();

@@ -242,7 +242,7 @@ sin_mensaje "tras la negativa a borrar"
 espera_sql "select descripcion || ' ' || sistema from perfiles where idPerfil = 6" \
   "ADMINISTRADOR DE USUARIOS US"
 espera_sql "select count(*) from bitacora where opcion collate binary in ('A2', 'A3')" "0"
-clic 97 444 # "Salir"
+clic 97 462 # "Salir"
 espera_fin_programa
 espera_sql "select count(*) from perfil_funcion where idPerfil = 6" "14"
 echo "1 passed, 0 failed"

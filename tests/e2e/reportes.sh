@@ -3,7 +3,8 @@
 # logs in on the demo company (pressing "Nuevo" leaves today's audit row "B1"), picks each
 # item of the side bar's report list, presses "Generar", and in the filter dialog presses
 # "Generar" again. Each viewer is photographed into the test's output folder
-# (N-visor-<report>.png), beside its dialog (N-dialogo-<report>.png).
+# (N-visor-<report>.png), beside its dialog (N-dialogo-<report>.png). The first viewer is also
+# checked to open beside its dialog and to answer keys while the dialog stays open.
 # shellcheck source=SCRIPTDIR/lib/comun.sh
 source "$(dirname "$0")/lib/comun.sh"
 
@@ -27,6 +28,30 @@ espera_visor_nuevo() {
     sleep 0.1
   done
   falla "no apareció el visor del reporte"
+}
+
+# The viewer $2 stands beside its dialog $1 without covering it, wide enough to read a landscape
+# page, and answers the keyboard while the dialog is still open (Ctrl++ zooms in: the page's
+# picture changes). The screen with both is photographed as $3.
+comprueba_junto() {
+  local X Y WIDTH HEIGHT dx dy dw dh diferentes
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  dx=$X dy=$Y dw=$WIDTH dh=$HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$2")"
+  if [ $((X + WIDTH)) -gt "$dx" ] && [ "$X" -lt $((dx + dw)) ] &&
+    [ $((Y + HEIGHT)) -gt "$dy" ] && [ "$Y" -lt $((dy + dh)) ]; then
+    falla "el visor ($X,$Y ${WIDTH}x$HEIGHT) tapa su diálogo ($dx,$dy ${dw}x$dh)"
+  fi
+  [ "$WIDTH" -ge 760 ] || falla "el visor mide $WIDTH de ancho"
+  captura "$3"
+  captura_ventana "$2" "zoom-antes"
+  xdotool windowfocus --sync "$2" key ctrl+plus
+  sleep 0.5
+  captura_ventana "$2" "zoom-despues"
+  diferentes="$(compare -metric AE "$SALIDA/zoom-antes.png" "$SALIDA/zoom-despues.png" null: 2>&1 || true)"
+  [ "${diferentes%% *}" -gt 1000 ] 2>/dev/null ||
+    falla "el visor no respondió a Ctrl++ con su diálogo abierto ($diferentes)"
+  rm -f "$SALIDA/zoom-antes.png" "$SALIDA/zoom-despues.png"
 }
 
 # The report list: item caption, dialog caption, the dialog's "Generar" and "Salir" (centres
@@ -68,7 +93,7 @@ for reporte in "${REPORTES[@]}"; do
   for _ in $(seq 1 "$n"); do
     xdotool key Down
   done
-  clic_en "$USUARIOS" 136 $((395 + MENU))
+  clic_en "$USUARIOS" 136 $((407 + MENU))
 
   dialogo="$(espera_ventana "^${titulo//\//\\/}$")"
   sleep 0.5
@@ -85,6 +110,9 @@ for reporte in "${REPORTES[@]}"; do
   visor="$VISOR"
   sleep 1
   captura_ventana "$visor" "$n-visor-$foto"
+  if [ "$n" -eq 1 ]; then
+    comprueba_junto "$dialogo" "$visor" "0-junto-al-dialogo"
+  fi
   # Out of the way of the side bar and of the next dialog (there is no window manager).
   xdotool windowmove "$visor" 0 640
   read -r x y <<<"$salir"

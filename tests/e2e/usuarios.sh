@@ -39,7 +39,7 @@ FILTRO_PERFILES=(459 527)   # the "Descripción" box of the system's profiles
 SEGUNDO_ASIGNADO=(880 520)  # second row of the assigned profiles
 AGREGAR=(605 531)
 QUITAR=(605 611)
-SALIR=(97 444)
+SALIR=(97 462)
 
 llena_cuenta() {
   clic "${NUEVO[@]}"

@@ -149,6 +149,16 @@ TEST_F(MarcoPrincipal, LaListaDeReportesMuestraLosSiete) {
     const QRect ultimo = arbol->visualItemRect(arbol->topLevelItem(6));
     EXPECT_FALSE(ultimo.isEmpty());
     EXPECT_LE(ultimo.bottom(), arbol->viewport()->height());
+    // Each name whole: broken between words where it is wider than the list, never cut.
+    for (int i = 0; i < arbol->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = arbol->topLevelItem(i);
+        const QRect fila = arbol->visualItemRect(item);
+        const QRect texto = arbol->fontMetrics().boundingRect(QRect(0, 0, fila.width() - 8, 1000),
+                                                              Qt::TextWordWrap, item->text(0));
+        EXPECT_LE(texto.height(), fila.height()) << item->text(0).toStdString();
+        EXPECT_LE(texto.width(), fila.width()) << item->text(0).toStdString();
+    }
+    EXPECT_GT(ultimo.height(), arbol->visualItemRect(arbol->topLevelItem(0)).height());
 }
 
 } // namespace

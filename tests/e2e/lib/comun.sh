@@ -49,9 +49,11 @@ inicia_xvfb() {
   rm -f "$archivo"
 }
 
-# Makes an empty working folder under the test's output folder and enters it.
+# Makes an empty working folder under the test's output folder and enters it; the pictures
+# of an earlier run go.
 prepara_carpeta() {
   mkdir -p "$SALIDA"
+  rm -f "$SALIDA"/*.png
   CARPETA="$SALIDA/trabajo"
   rm -rf "$CARPETA"
   mkdir -p "$CARPETA"
