@@ -17,6 +17,10 @@ void ConexionBD::Execute(const std::string& sql) {
     EnElEnlace("Execute", [&](Enlace& e) { e.Ejecuta(sql); });
 }
 
+void ConexionBD::ExecuteLote(const std::vector<std::string>& sentencias) {
+    EnElEnlace("Execute", [&](Enlace& e) { e.EjecutaLote(sentencias); });
+}
+
 void ConexionBD::BeginTrans() {
     EnElEnlace("BeginTrans", [](Enlace& e) { e.Comienza(); });
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A database connection with the operations the screens use (as ADO's Connection offers
 // them): set the connection string, open, execute a statement, close. Connections to the
@@ -30,6 +31,10 @@ public:
     // Runs one statement that returns no rows, committed at once. Throws ErrorBD("Execute",
     // description) on failure, and when the connection is not open.
     void Execute(const std::string& sql);
+    // Runs statements that return no rows in as few requests as the engine allows; stops at
+    // the first refusal and throws ErrorBD("Execute", its reason). Meant inside a
+    // transaction, so that a refusal leaves nothing half done.
+    void ExecuteLote(const std::vector<std::string>& sentencias);
     void Close();
     // A transaction on the physical link, through the engine's own interface. BeginTrans and
     // CommitTrans throw ErrorBD on failure; RollbackTrans never throws and always leaves the

@@ -2,6 +2,43 @@
 
 #include "data/ErrorBD.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace {
+std::atomic<long> viajes{0};
+std::atomic<long long> retrasoUs{0};
+} // namespace
+
+long Enlace::Viajes() {
+    return viajes.load();
+}
+
+void Enlace::RetrasoPorViaje(std::chrono::microseconds retraso) {
+    retrasoUs = retraso.count();
+}
+
+void Enlace::Viaja() {
+    ++viajes;
+    if (const long long us = retrasoUs.load(); us > 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(us));
+    }
+}
+
+void Enlace::EjecutaLote(const std::vector<std::string>& sentencias) {
+    for (std::size_t desde = 0; desde < sentencias.size(); desde += kSentenciasPorLote) {
+        const std::size_t n = std::min(kSentenciasPorLote, sentencias.size() - desde);
+        EnviaLote(std::span<const std::string>(sentencias).subspan(desde, n));
+    }
+}
+
+void Enlace::EnviaLote(std::span<const std::string> sentencias) {
+    for (const std::string& sql : sentencias) {
+        Ejecuta(sql);
+    }
+}
+
 std::unique_ptr<Cursor> Enlace::ConsultaLectura(const std::string& sql,
                                                 const std::vector<Valor>& parametros) {
     if (EnTransaccion()) {
@@ -14,7 +51,7 @@ std::unique_ptr<Cursor> Enlace::ConsultaLectura(const std::string& sql,
         throw ErrorBD("Open", e.Descripcion());
     }
     try {
-        auto cursor = Consulta(sql, parametros);
+        auto cursor = ConsultaConHora(sql, parametros);
         Deshace();
         return cursor;
     } catch (...) {

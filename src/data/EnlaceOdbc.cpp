@@ -253,7 +253,7 @@ public:
     }
 
     // A value of column `col` of the current row, read as its type asks.
-    Valor Lee(SQLHSTMT h, SQLUSMALLINT col, int ado) const {
+    Valor Lee(SQLHSTMT h, SQLUSMALLINT col, int ado, bool conHora) const {
         std::string s;
         if (EsTextoSimple(ado)) {
             if (!LeeLargo(h, col, sqlServer ? SQL_C_BINARY : SQL_C_CHAR, s)) {
@@ -275,8 +275,9 @@ public:
                 largo == SQL_NULL_DATA) {
                 return Valor();
             }
-            // The time of day is dropped, as the callers expect of a date-time column.
-            return Valor(Fecha{t.year, t.month, t.day, 0, 0, 0});
+            // The time of day is dropped, as the screens expect of a date-time column.
+            return conHora ? Valor(Fecha{t.year, t.month, t.day, t.hour, t.minute, t.second})
+                           : Valor(Fecha{t.year, t.month, t.day, 0, 0, 0});
         }
         if (!LeeLargo(h, col, SQL_C_CHAR, s)) {
             return Valor();
@@ -361,7 +362,17 @@ void EnlaceOdbc::Falla(const char* operacion, short tipoHandle, void* handle) {
                                  : d.mensaje);
 }
 
+void EnlaceOdbc::EnviaLote(std::span<const std::string> sentencias) {
+    std::string lote;
+    for (const std::string& sql : sentencias) {
+        lote += sql;
+        lote += '\n';
+    }
+    Ejecuta(lote);
+}
+
 void EnlaceOdbc::Ejecuta(const std::string& sql) {
+    Viaja();
     Sentencia st(d_->hdbc);
     if (st.h() == SQL_NULL_HSTMT) {
         Falla("Execute", SQL_HANDLE_DBC, d_->hdbc);
@@ -383,6 +394,17 @@ std::unique_ptr<Cursor> EnlaceOdbc::Consulta(const std::string& sql) {
 
 std::unique_ptr<Cursor> EnlaceOdbc::Consulta(const std::string& sql,
                                              const std::vector<Valor>& parametros) {
+    return Abre(sql, parametros, false);
+}
+
+std::unique_ptr<Cursor> EnlaceOdbc::ConsultaConHora(const std::string& sql,
+                                                    const std::vector<Valor>& parametros) {
+    return Abre(sql, parametros, true);
+}
+
+std::unique_ptr<Cursor> EnlaceOdbc::Abre(const std::string& sql,
+                                         const std::vector<Valor>& parametros, bool conHora) {
+    Viaja();
     Sentencia st(d_->hdbc);
     const SQLHSTMT h = st.h();
     if (h == SQL_NULL_HSTMT) {
@@ -421,7 +443,7 @@ std::unique_ptr<Cursor> EnlaceOdbc::Consulta(const std::string& sql,
         valores.reserve(cursor->columnas.size());
         for (std::size_t i = 0; i < cursor->columnas.size(); ++i) {
             valores.push_back(
-                d_->Lee(h, static_cast<SQLUSMALLINT>(i + 1), cursor->columnas[i].tipoAdo));
+                d_->Lee(h, static_cast<SQLUSMALLINT>(i + 1), cursor->columnas[i].tipoAdo, conHora));
         }
         cursor->filas.push_back(std::move(valores));
         f = SQLFetch(h);
@@ -433,6 +455,7 @@ std::unique_ptr<Cursor> EnlaceOdbc::Consulta(const std::string& sql,
 }
 
 void EnlaceOdbc::Comienza() {
+    Viaja();
     if (!SQL_SUCCEEDED(SQLSetConnectAttr(d_->hdbc, SQL_ATTR_AUTOCOMMIT,
                                          reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0))) {
         const Diagnostico d = Diagnostica(SQL_HANDLE_DBC, d_->hdbc);
@@ -443,6 +466,7 @@ void EnlaceOdbc::Comienza() {
 }
 
 void EnlaceOdbc::Confirma() {
+    Viaja();
     if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, d_->hdbc, SQL_COMMIT))) {
         Falla("CommitTrans", SQL_HANDLE_DBC, d_->hdbc);
     }
@@ -457,6 +481,7 @@ void EnlaceOdbc::Deshace() noexcept {
     }
     // Ending the transaction first: switching autocommit back on would commit it.
     if (EnTransaccion()) {
+        Viaja();
         if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, d_->hdbc, SQL_ROLLBACK))) {
             vigente_ = false; // a link that cannot roll back is not given out again
         }

@@ -34,7 +34,16 @@ public:
     void Deshace() noexcept override;
     bool EnTransaccion() const override;
 
+protected:
+    // The statements as one batch, a line each.
+    void EnviaLote(std::span<const std::string> sentencias) override;
+    std::unique_ptr<Cursor> ConsultaConHora(const std::string& sql,
+                                            const std::vector<Valor>& parametros) override;
+
 private:
+    std::unique_ptr<Cursor> Abre(const std::string& sql, const std::vector<Valor>& parametros,
+                                 bool conHora);
+
     class Datos;
     std::unique_ptr<Datos> d_;
     bool vigente_ = true;

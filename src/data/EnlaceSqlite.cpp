@@ -228,6 +228,7 @@ bool EnlaceSqlite::Vigente() const {
 }
 
 void EnlaceSqlite::Comienza() {
+    Viaja();
     try {
         d_->sesion->begin();
     } catch (const soci::soci_error&) {
@@ -236,6 +237,7 @@ void EnlaceSqlite::Comienza() {
 }
 
 void EnlaceSqlite::Confirma() {
+    Viaja();
     try {
         d_->sesion->commit();
     } catch (const soci::soci_error&) {
@@ -250,6 +252,7 @@ void EnlaceSqlite::Deshace() noexcept {
     if (!EnTransaccion()) {
         return;
     }
+    Viaja();
     try {
         d_->sesion->rollback();
     } catch (...) {
@@ -262,6 +265,18 @@ bool EnlaceSqlite::EnTransaccion() const {
 }
 
 void EnlaceSqlite::Ejecuta(const std::string& sql) {
+    Viaja();
+    EjecutaTexto(sql);
+}
+
+void EnlaceSqlite::EnviaLote(std::span<const std::string> sentencias) {
+    Viaja();
+    for (const std::string& sql : sentencias) {
+        EjecutaTexto(sql);
+    }
+}
+
+void EnlaceSqlite::EjecutaTexto(const std::string& sql) {
     const std::string texto = d_->Traduce(sql, "Execute");
     const char* resto = texto.c_str();
     const char* const fin = texto.c_str() + texto.size();
@@ -317,16 +332,23 @@ int Liga(sqlite3_stmt* st, int n, const Valor& v) {
 
 std::unique_ptr<Cursor> EnlaceSqlite::Consulta(const std::string& sql,
                                                const std::vector<Valor>& parametros) {
-    return Abre(sql, parametros, false);
+    return Abre(sql, parametros, false, false);
+}
+
+std::unique_ptr<Cursor> EnlaceSqlite::ConsultaConHora(const std::string& sql,
+                                                      const std::vector<Valor>& parametros) {
+    return Abre(sql, parametros, false, true);
 }
 
 std::unique_ptr<Cursor> EnlaceSqlite::ConsultaLectura(const std::string& sql,
                                                       const std::vector<Valor>& parametros) {
-    return Abre(sql, parametros, true);
+    return Abre(sql, parametros, true, true);
 }
 
 std::unique_ptr<Cursor> EnlaceSqlite::Abre(const std::string& sql,
-                                           const std::vector<Valor>& parametros, bool soloLectura) {
+                                           const std::vector<Valor>& parametros, bool soloLectura,
+                                           bool conHora) {
+    Viaja();
     const std::string texto = d_->Traduce(sql, "Open");
     sqlite3_stmt* st = nullptr;
     const int rc =
@@ -356,7 +378,7 @@ std::unique_ptr<Cursor> EnlaceSqlite::Abre(const std::string& sql,
             throw ErrorBD("Open", m);
         }
     }
-    return CursorSqlite::Abre(shared_from_this(), d_->db, st, d_->base);
+    return CursorSqlite::Abre(shared_from_this(), d_->db, st, d_->base, conHora);
 }
 
 const char* EnlaceSqlite::Extension() {

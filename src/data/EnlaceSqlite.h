@@ -47,9 +47,17 @@ public:
     static void Crea(const std::filesystem::path& carpeta, const std::string& base,
                      const std::string& guion);
 
+protected:
+    // The statements one after another in the engine, as one request.
+    void EnviaLote(std::span<const std::string> sentencias) override;
+    std::unique_ptr<Cursor> ConsultaConHora(const std::string& sql,
+                                            const std::vector<Valor>& parametros) override;
+
 private:
+    // Runs a statement text (one or more statements) without counting a round trip.
+    void EjecutaTexto(const std::string& sql);
     std::unique_ptr<Cursor> Abre(const std::string& sql, const std::vector<Valor>& parametros,
-                                 bool soloLectura);
+                                 bool soloLectura, bool conHora);
 
     class Datos;
     std::unique_ptr<Datos> d_;

@@ -22,13 +22,7 @@ bool TransaccionBD::Ejecuta(const std::string& sql) {
     if (!error_.empty()) {
         return false;
     }
-    if (!cnx_.Ejecuta(sql)) {
-        error_ = cnx_.UltimoError();
-        if (error_.empty()) {
-            error_ = "La base de datos rechazó la instrucción.";
-        }
-        return false;
-    }
+    sentencias_.push_back(sql);
     return true;
 }
 
@@ -43,6 +37,13 @@ bool TransaccionBD::Termina() {
         return false;
     }
     abierta_ = false;
+    if (error_.empty() && !sentencias_.empty() && !cnx_.EjecutaLote(sentencias_)) {
+        error_ = cnx_.UltimoError();
+        if (error_.empty()) {
+            error_ = "La base de datos rechazó la instrucción.";
+        }
+    }
+    sentencias_.clear();
     if (error_.empty()) {
         if (cnx_.Confirma()) {
             return true;

@@ -95,6 +95,10 @@ bool clsConexion::Ejecuta(const std::string& sql) {
     return Intenta([&](ConexionBD& c) { c.Execute(sql); });
 }
 
+bool clsConexion::EjecutaLote(const std::vector<std::string>& sentencias) {
+    return Intenta([&](ConexionBD& c) { c.ExecuteLote(sentencias); });
+}
+
 bool clsConexion::Comienza() {
     return Intenta([](ConexionBD& c) { c.BeginTrans(); });
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The program's connection object: builds a connection from the CONFIG settings of
 // config.ini (SERVER, BD, ID, PWD, AUTOWIN), opens it on first use and runs statements.
@@ -24,6 +25,8 @@ public:
     // Runs one statement on the connection as it is (it does not connect by itself). True
     // when the database carried it out; otherwise false, with the reason in UltimoError().
     bool Ejecuta(const std::string& sql);
+    // The same for several statements sent together (see ConexionBD::ExecuteLote).
+    bool EjecutaLote(const std::vector<std::string>& sentencias);
     // A transaction on the connection as it is, through the engine's own interface: true
     // when begun / committed, otherwise false with the reason in UltimoError(). Deshace rolls
     // back and leaves the connection in autocommit mode, whatever happened before.

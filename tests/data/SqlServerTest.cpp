@@ -20,7 +20,7 @@ std::string CampoDe(const ServidorTds::Evento& e, const std::string& clave) {
     return "(falta)";
 }
 
-const char* const kGuion = R"({"reglas": [
+const char* const kGuion = R"({"renglones": true, "reglas": [
   {"contiene": "'rechazado'",
    "error": {"numero": 2627, "clase": 14,
              "mensaje": "Violation of PRIMARY KEY constraint 'PK_perfil_centro'. Cannot insert duplicate key in object 'dbo.perfil_centro'."}},
@@ -110,10 +110,12 @@ TEST_F(SqlServer, UnaTransaccionNuncaEsTextoYNoQuedaAbierta) {
     EXPECT_EQ(Trancount(), 0);
     EXPECT_FALSE(EnlaceEnTransaccion());
     {
+        // A refusal in the middle of the batch: the statements after it ran on the server
+        // (SQL Server goes on with a batch after a refused statement), and all are undone.
         TransaccionBD t(cnx_);
         EXPECT_TRUE(t.Ejecuta("delete from perfil_centro where idPerfil=8"));
-        EXPECT_FALSE(t.Ejecuta("insert into perfil_centro values ('rechazado', 8)"));
-        EXPECT_FALSE(t.Ejecuta("insert into perfil_centro values ('nunca', 8)"));
+        EXPECT_TRUE(t.Ejecuta("insert into perfil_centro values ('rechazado', 8)"));
+        EXPECT_TRUE(t.Ejecuta("insert into perfil_centro values ('despues', 8)"));
         EXPECT_FALSE(t.Termina());
         // The server's reason, in Spanish first.
         EXPECT_EQ(t.Error().rfind("Ya existe un registro con esa clave.\r\nDetalle: ", 0), 0u)
@@ -131,8 +133,9 @@ TEST_F(SqlServer, UnaTransaccionNuncaEsTextoYNoQuedaAbierta) {
     EXPECT_EQ(Trancount(), 0);
     EXPECT_FALSE(EnlaceEnTransaccion());
 
-    // Each statement went as a batch of its own text; the transactions went to the
-    // transaction manager: begun, committed once, rolled back twice.
+    // The statements of each transaction went together, one batch, each on its own line as
+    // it was written; the transactions went to the transaction manager: begun, committed
+    // once, rolled back twice.
     std::vector<std::string> lotes;
     for (const auto& e : servidor_.Registro()) {
         ASSERT_NE(e.tipo, "rpc") << e.campos.at(1);
@@ -144,11 +147,19 @@ TEST_F(SqlServer, UnaTransaccionNuncaEsTextoYNoQuedaAbierta) {
             }
         }
     }
-    EXPECT_NE(std::find(lotes.begin(), lotes.end(), "insert into perfil_centro values ('C1', 7)"),
-              lotes.end());
-    EXPECT_EQ(
-        std::find(lotes.begin(), lotes.end(), "insert into perfil_centro values ('nunca', 8)"),
-        lotes.end());
+    const auto lote = [&](const std::string& texto) {
+        return std::find(lotes.begin(), lotes.end(), texto) != lotes.end();
+    };
+    EXPECT_TRUE(lote("delete from perfil_centro where idPerfil=7\n"
+                     "insert into perfil_centro values ('C1', 7)\n"))
+        << ::testing::PrintToString(lotes);
+    EXPECT_TRUE(lote("delete from perfil_centro where idPerfil=8\n"
+                     "insert into perfil_centro values ('rechazado', 8)\n"
+                     "insert into perfil_centro values ('despues', 8)\n"));
+    // Dropped before its end: nothing of it was sent.
+    for (const std::string& texto : lotes) {
+        EXPECT_EQ(texto.find("idPerfil=9"), std::string::npos);
+    }
     std::vector<std::string> tm;
     for (const auto& e : Eventos("tm")) {
         tm.push_back(e.campos.at(0));
@@ -231,6 +242,11 @@ TEST_F(SqlServer, UnaConsultaDeReporteCorreEnUnaTransaccionQueSiempreSeDeshace) 
                                         "tm rollback+nueva", "tm rollback"}));
     EXPECT_EQ(Trancount(), 0);
     EXPECT_FALSE(EnlaceEnTransaccion());
+    // A report prints the time of day that the screens leave out.
+    const auto tipos =
+        ConsultaParametrizada("select texto, nombre, alta from tipos").Abre(*cnx_.Conexion(), {});
+    ASSERT_TRUE(tipos->HayFila());
+    EXPECT_EQ(tipos->Dato(2), Valor(Fecha{2024, 1, 31, 13, 45, 10}));
 }
 
 TEST(SqlServerMudo, UnServidorQueNoContestaSeAbandonaAlTiempoDeEsperaDelLogin) {

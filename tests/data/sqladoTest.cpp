@@ -196,10 +196,11 @@ TEST_F(sqladoLectura, ErroresLleganAlLlamador) {
 
 TEST_F(sqladoLectura, TransaccionTodoONada) {
     {
+        // Gathered, then sent together: the refusal in the middle undoes what came before.
         TransaccionBD t(cnx_);
         EXPECT_TRUE(t.Ejecuta("insert into prueba (t) values ('a')"));
-        EXPECT_FALSE(t.Ejecuta("insert into no_existe values (1)"));
-        EXPECT_FALSE(t.Ejecuta("insert into prueba (t) values ('b')")); // not sent
+        EXPECT_TRUE(t.Ejecuta("insert into no_existe values (1)"));
+        EXPECT_TRUE(t.Ejecuta("insert into prueba (t) values ('b')"));
         EXPECT_FALSE(t.Termina());
         EXPECT_NE(t.Error().find("no_existe"), std::string::npos) << t.Error();
     }
@@ -221,7 +222,7 @@ TEST_F(sqladoLectura, TransaccionDejaElEnlaceSinTransaccionPasePoLoQuePase) {
     {
         TransaccionBD t(cnx_);
         EXPECT_TRUE(enTransaccion());
-        EXPECT_FALSE(t.Ejecuta("insert into no_existe values (1)"));
+        EXPECT_TRUE(t.Ejecuta("insert into no_existe values (1)"));
         EXPECT_FALSE(t.Termina());
     }
     EXPECT_FALSE(enTransaccion());

@@ -480,11 +480,21 @@ class Conexion:
     def lote(self, lector):
         texto = lector.datos[lector.pos:].decode("utf-16-le", errors="replace")
         tokens, _, fallo = self.simula(texto)
-        cuerpo, estado, filas = self.respuesta(texto, "lote")
-        if fallo:
-            estado |= ERROR
+        # With "renglones", each line of a batch is a statement of its own and is answered
+        # in turn, as SQL Server answers the statements of a batch (a refused one does not
+        # stop the rest); otherwise the whole text is one statement.
+        partes = ([r for r in texto.split("\n") if r.strip()]
+                  if self.guion.get("renglones") else [texto]) or [texto]
+        cuerpo = b""
+        for i, parte in enumerate(partes):
+            respuesta, estado, filas = self.respuesta(parte, "lote")
+            if i < len(partes) - 1:
+                estado |= MAS
+            elif fallo:
+                estado |= ERROR
+            cuerpo += respuesta + fin(0xFD, estado, filas)
         self.registro.anota("lote", texto, f"trancount={self.trancount}")
-        self.envia(tokens + cuerpo + fin(0xFD, estado, filas))
+        self.envia(tokens + cuerpo)
 
     def rpc(self, lector):
         largo = lector.num("<H")
