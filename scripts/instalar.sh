@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that the program, its tests and its benchmarks need.
+# Installs the Debian 12 packages that the program, its tests, its benchmarks and its Debian
+# package need; with --windows, also the MinGW-w64 cross-compiler and Wine that
+# scripts/compilar-windows.sh uses (about 1 GB, so not by default).
 # Fast when everything is already there: apt-get runs only for what is missing.
 set -euo pipefail
 
@@ -12,7 +14,11 @@ PAQUETES=(
   python3 sqlfluff
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
   fonts-liberation2 fonts-dejavu-core
+  dpkg-dev lintian desktop-file-utils
 )
+if [ "${1:-}" = "--windows" ]; then
+  PAQUETES+=(g++-mingw-w64-x86-64-posix wine64)
+fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then

@@ -37,7 +37,8 @@ else
 fi
 
 # --- Scripts -------------------------------------------------------------------------------
-scripts=(scripts/*.sh .ci/run tests/e2e/*.sh tests/e2e/lib/*.sh)
+scripts=(scripts/*.sh .ci/run tests/e2e/*.sh tests/e2e/lib/*.sh tests/paquete/*.sh
+  empaque/rizeveriroredo)
 if [ -f tests/fuzz/fuzz.sh ]; then
   scripts+=(tests/fuzz/fuzz.sh)
 fi

@@ -1,11 +1,66 @@
 #include "ui/Plataforma.h"
 
 #include <cstdlib>
-#include <cxxabi.h>
-#include <execinfo.h>
 #include <memory>
+
+#ifdef _WIN32
+#include <windows.h>
+// dbghelp.h needs windows.h first.
+#include <dbghelp.h>
+#include <sstream>
+#else
+#include <execinfo.h>
 #include <pwd.h>
 #include <unistd.h>
+#endif
+#ifndef _MSC_VER
+#include <cxxabi.h>
+#endif
+
+#ifdef _WIN32
+
+std::vector<std::string> Plataforma::PilaLlamadas() {
+    constexpr int kMaximo = 64;
+    void* direcciones[kMaximo];
+    // The first frame is this function.
+    const USHORT cuantas = CaptureStackBackTrace(1, kMaximo, direcciones, nullptr);
+    HANDLE proceso = GetCurrentProcess();
+    // Names come from the program's debug information (MSVC) or its exported symbols.
+    static const bool conSimbolos = SymInitialize(proceso, nullptr, TRUE) != FALSE;
+    std::vector<std::string> pila;
+    for (USHORT i = 0; i < cuantas; ++i) {
+        const auto direccion = reinterpret_cast<DWORD64>(direcciones[i]);
+        alignas(SYMBOL_INFO) char espacio[sizeof(SYMBOL_INFO) + MAX_SYM_NAME];
+        auto* simbolo = reinterpret_cast<SYMBOL_INFO*>(espacio);
+        simbolo->SizeOfStruct = sizeof(SYMBOL_INFO);
+        simbolo->MaxNameLen = MAX_SYM_NAME;
+        DWORD64 desplazamiento = 0;
+        std::ostringstream linea;
+        if (conSimbolos && SymFromAddr(proceso, direccion, &desplazamiento, simbolo)) {
+            linea << NombreTipo(simbolo->Name) << "+0x" << std::hex << desplazamiento << ' ';
+        }
+        linea << "[0x" << std::hex << direccion << ']';
+        pila.push_back(linea.str());
+    }
+    return pila;
+}
+
+std::string Plataforma::Usuario() {
+    wchar_t nombre[256];
+    DWORD largo = 256;
+    if (!GetUserNameW(nombre, &largo)) {
+        return "";
+    }
+    // largo counts the closing zero.
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, nombre, static_cast<int>(largo) - 1, nullptr,
+                                          0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, nombre, static_cast<int>(largo) - 1, utf8.data(), bytes,
+                        nullptr, nullptr);
+    return utf8;
+}
+
+#else
 
 namespace {
 
@@ -46,9 +101,16 @@ std::string Plataforma::Usuario() {
     return "";
 }
 
+#endif
+
 std::string Plataforma::NombreTipo(const char* mangled) {
+#ifdef _MSC_VER
+    // MSVC's type and symbol names are already as written ("class std::runtime_error").
+    return mangled;
+#else
     int estado = 0;
     std::unique_ptr<char, decltype(&std::free)> nombre(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &estado), &std::free);
     return estado == 0 && nombre ? std::string(nombre.get()) : std::string(mangled);
+#endif
 }
