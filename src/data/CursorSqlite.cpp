@@ -46,6 +46,11 @@ bool LeeFecha(const unsigned char* p, int n, Fecha& f) {
          (p[10] == ' ' && p[13] == ':' && p[16] == ':' && sonDigitos({11, 12, 14, 15, 17, 18})))) {
         f = Fecha{dig(0) * 1000 + dig(1) * 100 + dig(2) * 10 + dig(3), dig(5) * 10 + dig(6),
                   dig(8) * 10 + dig(9)};
+        if (n == 19) {
+            f.hora = dig(11) * 10 + dig(12);
+            f.minuto = dig(14) * 10 + dig(15);
+            f.segundo = dig(17) * 10 + dig(18);
+        }
         return f.mes >= 1 && f.mes <= 12 && f.dia >= 1 && f.dia <= 31;
     }
     return Fecha::DesdeIso(
@@ -55,8 +60,9 @@ bool LeeFecha(const unsigned char* p, int n, Fecha& f) {
 // A query's rows, read straight from the SQLite statement as they come.
 class FilasSqlite final : public Cursor {
 public:
-    FilasSqlite(std::shared_ptr<Enlace> dueno, sqlite3* db, sqlite3_stmt* st, std::string base)
-        : dueno_(std::move(dueno)), db_(db), st_(st), base_(std::move(base)) {
+    FilasSqlite(std::shared_ptr<Enlace> dueno, sqlite3* db, sqlite3_stmt* st, std::string base,
+                bool conHora)
+        : dueno_(std::move(dueno)), db_(db), st_(st), base_(std::move(base)), conHora_(conHora) {
         try {
             Paso("Open");
         } catch (...) {
@@ -135,7 +141,7 @@ public:
             Fecha f;
             if (clase == SQLITE_TEXT &&
                 LeeFecha(sqlite3_column_text(st_, i), sqlite3_column_bytes(st_, i), f)) {
-                return Valor(f.SoloFecha());
+                return Valor(conHora_ ? f : f.SoloFecha());
             }
             return PorClase(i, clase);
         }
@@ -208,6 +214,7 @@ private:
     sqlite3* db_;
     sqlite3_stmt* st_;
     std::string base_;
+    bool conHora_;
     bool hayFila_ = false;
     std::vector<Columna> columnas_;
     std::vector<Lectura> lecturas_;
@@ -217,6 +224,7 @@ private:
 } // namespace
 
 std::unique_ptr<Cursor> CursorSqlite::Abre(std::shared_ptr<Enlace> dueno, sqlite3* db,
-                                           sqlite3_stmt* st, const std::string& base) {
-    return std::make_unique<FilasSqlite>(std::move(dueno), db, st, base);
+                                           sqlite3_stmt* st, const std::string& base,
+                                           bool conHora) {
+    return std::make_unique<FilasSqlite>(std::move(dueno), db, st, base, conHora);
 }

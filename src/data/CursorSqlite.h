@@ -13,7 +13,9 @@ class CursorSqlite {
 public:
     // Takes the prepared statement `st` (finalized with the cursor, or at once when the first
     // step fails) and stands on its first row; `dueno` keeps the connection open meanwhile.
-    // Throws ErrorBD("Open", ...) with the database's reason.
+    // Date-time values keep their time of day only `conHora`. Throws ErrorBD("Open", ...) with
+    // the database's reason.
     static std::unique_ptr<Cursor> Abre(std::shared_ptr<Enlace> dueno, sqlite_api::sqlite3* db,
-                                        sqlite_api::sqlite3_stmt* st, const std::string& base);
+                                        sqlite_api::sqlite3_stmt* st, const std::string& base,
+                                        bool conHora = false);
 };

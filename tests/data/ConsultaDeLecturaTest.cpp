@@ -55,4 +55,16 @@ TEST_F(ConsultaLecturaEmbebida, UnaInstruccionQueEscribeNoSeEjecuta) {
     EXPECT_TRUE(cursor->HayFila());
 }
 
+// A report prints when a password changed; the screens compare days.
+TEST_F(ConsultaLecturaEmbebida, UnReporteLeeLaHoraDeUnaFechaYLasPantallasSoloElDia) {
+    Ejecuta("insert into hpwd values ('ana', '2024-03-10 18:05:09', 'x')");
+    for (const char* sql :
+         {"select fch_modifico from hpwd", "select max(fch_modifico) from hpwd"}) {
+        const auto cursor = ConsultaParametrizada(sql).Abre(*cnx_.Conexion(), {});
+        ASSERT_TRUE(cursor->HayFila()) << sql;
+        EXPECT_EQ(cursor->Dato(0), Valor(Fecha{2024, 3, 10, 18, 5, 9})) << sql;
+        EXPECT_EQ(Abre(sql).Fields(0).Value, Valor(Fecha{2024, 3, 10, 0, 0, 0})) << sql;
+    }
+}
+
 } // namespace

@@ -13,6 +13,7 @@ struct Caso {
     std::vector<std::pair<std::string, Valor>> parametros;
     std::vector<std::string> estan;
     std::vector<std::string> noEstan;
+    std::vector<std::string> unaVez = {};
 };
 
 const Fecha kMarzo1{2024, 3, 1, 0, 0, 0};
@@ -88,8 +89,10 @@ std::vector<Caso> Casos() {
          "rptPermisos.rpt",
          {{"usuario", "ana"}},
          {"Usuario ana - ANA PÉREZ", "ADMIN US", "CAPTURA NOM", "Guardar usuario",
-          "Generar reportes", "Calcular nómina", "Empresas {1,7}", "Ve sueldos: S"},
-         {"beto", "PERFIL VACIO"}},
+          "Generar reportes", "Calcular nómina", "Actualiza: Sí - Ve sueldos: No",
+          "Actualiza: Sí - Ve sueldos: Sí", "Empresas: ninguna",
+          "Empresas: ALFA COMERCIAL; SIETE SERVICIOS", "Nóminas: ninguna", "Nóminas: 1"},
+         {"beto", "PERFIL VACIO", "{", ": S ", ": N "}},
         {"PermisosDeTodos",
          "rptPermisos.rpt",
          {{"usuario", "0"}},
@@ -98,8 +101,9 @@ std::vector<Caso> Casos() {
         {"HistoricoDeUnUsuario",
          "rptHistModPWD.rpt",
          {{"usuario", "ana"}},
-         {"10/01/2024", "10/02/2024", "10/03/2024", "Cambios de password de ana: 3"},
-         {"05/01/2024", "beto", "SECRETOXYZ"}},
+         {"10/01/2024", "10/02/2024", "10/03/2024", "08:00:00", "Cambios de password de ana: 3"},
+         {"05/01/2024", "beto", "SECRETOXYZ"},
+         {"ANA PÉREZ"}},
         {"HistoricoDeTodosSinPasswords",
          "rptHistModPWD.rpt",
          {{"usuario", "0"}},
@@ -135,6 +139,13 @@ TEST_P(Reportes, SoloLoQueLosFiltrosEligen) {
     }
     for (const std::string& s : caso.noEstan) {
         EXPECT_EQ(texto.find(s), std::string::npos) << "sobra \"" << s << "\" en:\n" << texto;
+    }
+    for (const std::string& s : caso.unaVez) {
+        const auto primera = texto.find(s);
+        EXPECT_NE(primera, std::string::npos) << "falta \"" << s << "\" en:\n" << texto;
+        EXPECT_EQ(texto.find(s, primera + 1), std::string::npos)
+            << "se repite \"" << s << "\" en:\n"
+            << texto;
     }
     EXPECT_TRUE(avisos.Mensajes().empty());
 }

@@ -145,7 +145,7 @@ void DibujoReporte::Pagina(QPainter& pintor, const ReporteEjecutado& r, int n) {
         l.Tinta();
         l.Letra(m.letra, true);
         l.Texto(x0 + kHolgura + 10 * grupo.nivel, y, ancho - 2 * kHolgura, m.linea,
-                Q(grupo.encabezado + " (continúa)"), Qt::AlignLeft | Qt::AlignVCenter);
+                Q(grupo.encabezado.front() + " (continúa)"), Qt::AlignLeft | Qt::AlignVCenter);
         y += m.linea;
     }
     const auto& lineas = datos.Lineas();
@@ -178,7 +178,8 @@ void DibujoReporte::Pagina(QPainter& pintor, const ReporteEjecutado& r, int n) {
             const int nivel = datos.GrupoN(linea.indice).nivel;
             l.Fondo(x0, y, ancho, m.linea, kGrupo);
             l.Tinta();
-            l.Letra(m.letra, true);
+            // The first line names the group; the ones under it tell more about it.
+            l.Letra(m.letra, linea.parte == 0);
             l.Texto(x0 + kHolgura + 10 * nivel, y, ancho - 2 * kHolgura, m.linea, texto,
                     Qt::AlignLeft | Qt::AlignVCenter);
             break;

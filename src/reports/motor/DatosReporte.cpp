@@ -74,15 +74,21 @@ public:
             if (abre > pos) {
                 p.piezas.push_back({Plantilla::Que::Texto, texto.substr(pos, abre - pos), -1, {}});
             }
-            const std::string nombre =
-                Cadena::Minusculas(texto.substr(abre + 1, cierra - abre - 1));
+            // {campo} or {campo:formato}; the file's reader has checked the format.
+            const std::string marca = texto.substr(abre + 1, cierra - abre - 1);
+            const auto dos = marca.find(':');
+            const std::string nombre = Cadena::Minusculas(Cadena::Recorta(marca.substr(0, dos)));
             if (nombre == "valor") {
                 p.piezas.push_back({Plantilla::Que::Valor, {}, -1, {}});
             } else if (nombre == "cuenta") {
                 p.piezas.push_back({Plantilla::Que::Cuenta, {}, -1, {}});
             } else {
                 const int campo = Busca(nombre, donde);
-                p.piezas.push_back({Plantilla::Que::Campo, {}, campo, FormatoDe(campo)});
+                p.piezas.push_back(
+                    {Plantilla::Que::Campo,
+                     {},
+                     campo,
+                     dos == std::string::npos ? FormatoDe(campo) : marca.substr(dos + 1)});
             }
             pos = cierra + 1;
         }
@@ -99,7 +105,7 @@ constexpr const char* kCuenta = "\x01";
 
 // The text of a template for the current row; the count stays as a mark until it is known.
 std::string Aplica(const Plantilla& p, const Cursor& cursor, const std::string& valor,
-                   const Fecha& hoy) {
+                   const FormatoValor& formato) {
     std::string r;
     for (const auto& pieza : p.piezas) {
         switch (pieza.que) {
@@ -113,11 +119,43 @@ std::string Aplica(const Plantilla& p, const Cursor& cursor, const std::string& 
             r += kCuenta;
             break;
         case Plantilla::Que::Campo:
-            r += FormatoValor::Texto(cursor.Dato(pieza.campo), pieza.formato, hoy);
+            r += formato.Texto(cursor.Dato(pieza.campo), pieza.formato);
             break;
         }
     }
     return r;
+}
+
+// What a group level needs while the rows are read.
+struct Nivel {
+    int campo;
+    std::string formato;
+    std::vector<Plantilla> encabezado; // one per line
+    Plantilla pie;
+};
+
+std::vector<Nivel> Niveles(const Campos& campos, const DefinicionReporte::Cuerpo& cuerpo) {
+    std::vector<Nivel> niveles;
+    for (std::size_t i = 0; i < cuerpo.grupos.size(); ++i) {
+        const auto& g = cuerpo.grupos[i];
+        const std::string donde = "el grupo " + std::to_string(i + 1);
+        if (g.campo.empty()) {
+            throw ErrorReporte("El grupo " + std::to_string(i + 1) +
+                               " del reporte no dice su campo.");
+        }
+        const int campo = campos.Busca(g.campo, donde);
+        std::vector<Plantilla> encabezado;
+        for (const std::string& linea : g.encabezado) {
+            encabezado.push_back(campos.Lee(linea, donde));
+        }
+        if (encabezado.empty()) {
+            encabezado.push_back(campos.Lee("{valor}", donde));
+        }
+        niveles.push_back({campo, g.formato.empty() ? campos.FormatoDe(campo) : g.formato,
+                           std::move(encabezado),
+                           campos.Lee(g.pie.empty() ? "Registros: {cuenta}" : g.pie, donde)});
+    }
+    return niveles;
 }
 
 void PonCuenta(std::string& texto, long cuenta) {
@@ -131,34 +169,16 @@ void PonCuenta(std::string& texto, long cuenta) {
 } // namespace
 
 DatosReporte::DatosReporte(const DefinicionReporte::Cuerpo& cuerpo, Cursor& cursor,
-                           const Fecha& hoy)
+                           const FormatoValor& formato)
     : cuerpo_(cuerpo), columnas_(static_cast<int>(cuerpo.columnas.size())) {
     const Campos campos(cursor, cuerpo_);
     std::vector<int> celdas;
     for (const auto& c : cuerpo_.columnas) {
         celdas.push_back(campos.Busca(c.campo, "la columna \"" + c.encabezado + "\""));
     }
-    struct Nivel {
-        int campo;
-        std::string formato;
-        Plantilla encabezado;
-        Plantilla pie;
-    };
-    std::vector<Nivel> niveles;
-    for (std::size_t i = 0; i < cuerpo_.grupos.size(); ++i) {
-        const auto& g = cuerpo_.grupos[i];
-        const std::string donde = "el grupo " + std::to_string(i + 1);
-        if (g.campo.empty()) {
-            throw ErrorReporte("El grupo " + std::to_string(i + 1) +
-                               " del reporte no dice su campo.");
-        }
-        const int campo = campos.Busca(g.campo, donde);
-        niveles.push_back({campo, g.formato.empty() ? campos.FormatoDe(campo) : g.formato,
-                           campos.Lee(g.encabezado.empty() ? "{valor}" : g.encabezado, donde),
-                           campos.Lee(g.pie.empty() ? "Registros: {cuenta}" : g.pie, donde)});
-    }
+    const std::vector<Nivel> niveles = Niveles(campos, cuerpo_);
     if (!cuerpo_.titulo.empty()) {
-        lineas_.push_back({Tipo::Titulo, 0});
+        lineas_.push_back({Tipo::Titulo, 0, 0});
     }
     std::vector<std::string> claves(niveles.size());
     std::vector<std::uint32_t> abiertos; // the group open at each level
@@ -166,9 +186,11 @@ DatosReporte::DatosReporte(const DefinicionReporte::Cuerpo& cuerpo, Cursor& curs
     auto cierraDesde = [&](std::size_t nivel) {
         while (abiertos.size() > nivel) {
             Grupo& g = grupos_[abiertos.back()];
-            PonCuenta(g.encabezado, g.cuenta);
+            for (std::string& linea : g.encabezado) {
+                PonCuenta(linea, g.cuenta);
+            }
             PonCuenta(g.pie, g.cuenta);
-            lineas_.push_back({Tipo::Pie, abiertos.back()});
+            lineas_.push_back({Tipo::Pie, 0, abiertos.back()});
             abiertos.pop_back();
         }
     };
@@ -179,8 +201,7 @@ DatosReporte::DatosReporte(const DefinicionReporte::Cuerpo& cuerpo, Cursor& curs
         // Where the groups change: the first level whose value differs.
         std::size_t cambia = abiertos.size();
         for (std::size_t i = 0; i < niveles.size(); ++i) {
-            std::string clave =
-                FormatoValor::Texto(cursor.Dato(niveles[i].campo), niveles[i].formato, hoy);
+            std::string clave = formato.Texto(cursor.Dato(niveles[i].campo), niveles[i].formato);
             if (i < abiertos.size() && cambia == abiertos.size() && clave != claves[i]) {
                 cambia = i;
             }
@@ -190,20 +211,25 @@ DatosReporte::DatosReporte(const DefinicionReporte::Cuerpo& cuerpo, Cursor& curs
         for (std::size_t i = abiertos.size(); i < niveles.size(); ++i) {
             Grupo g;
             g.nivel = static_cast<int>(i);
-            g.encabezado = Aplica(niveles[i].encabezado, cursor, claves[i], hoy);
-            g.pie = Aplica(niveles[i].pie, cursor, claves[i], hoy);
+            for (const Plantilla& linea : niveles[i].encabezado) {
+                g.encabezado.push_back(Aplica(linea, cursor, claves[i], formato));
+            }
+            g.pie = Aplica(niveles[i].pie, cursor, claves[i], formato);
             abiertos.push_back(static_cast<std::uint32_t>(grupos_.size()));
-            lineas_.push_back({Tipo::Encabezado, abiertos.back()});
+            for (std::size_t parte = 0; parte < g.encabezado.size(); ++parte) {
+                lineas_.push_back(
+                    {Tipo::Encabezado, static_cast<std::uint8_t>(parte), abiertos.back()});
+            }
             grupos_.push_back(std::move(g));
         }
         for (const std::uint32_t g : abiertos) {
             ++grupos_[g].cuenta;
         }
         for (std::size_t k = 0; k < celdas.size(); ++k) {
-            texto_ += FormatoValor::Texto(cursor.Dato(celdas[k]), cuerpo_.columnas[k].formato, hoy);
+            texto_ += formato.Texto(cursor.Dato(celdas[k]), cuerpo_.columnas[k].formato);
             inicios_.push_back(static_cast<std::uint32_t>(texto_.size()));
         }
-        lineas_.push_back({Tipo::Renglon, static_cast<std::uint32_t>(filas_)});
+        lineas_.push_back({Tipo::Renglon, 0, static_cast<std::uint32_t>(filas_)});
         ++filas_;
         cursor.Siguiente();
     }
@@ -216,12 +242,12 @@ DatosReporte::DatosReporte(const DefinicionReporte::Cuerpo& cuerpo, Cursor& curs
              p = Cadena::Minusculas(total_).find("{cuenta}", p + n.size())) {
             total_.replace(p, 8, n);
         }
-        lineas_.push_back({Tipo::Total, 0});
+        lineas_.push_back({Tipo::Total, 0, 0});
     } else {
         sinDatos_ = cuerpo_.sinDatos.empty()
                         ? "No hay datos que cumplan con los filtros del reporte."
                         : cuerpo_.sinDatos;
-        lineas_.push_back({Tipo::SinDatos, 0});
+        lineas_.push_back({Tipo::SinDatos, 0, 0});
     }
 }
 
@@ -235,7 +261,7 @@ std::string_view DatosReporte::Celda(long fila, int columna) const {
 std::string DatosReporte::TextoDe(const Linea& linea) const {
     switch (linea.tipo) {
     case Tipo::Encabezado:
-        return grupos_.at(linea.indice).encabezado;
+        return grupos_.at(linea.indice).encabezado.at(linea.parte);
     case Tipo::Pie:
         return grupos_.at(linea.indice).pie;
     case Tipo::Total:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Fecha.h"
 #include "data/Cursor.h"
 #include "reports/motor/DefinicionReporte.h"
+#include "reports/motor/FormatoValor.h"
 
 #include <cstdint>
 #include <string>
@@ -19,19 +19,21 @@ public:
 
     struct Linea {
         Tipo tipo;
-        std::uint32_t indice; // the row (Renglon) or the group (Encabezado, Pie)
+        std::uint8_t parte = 0; // which line of a group's heading (Encabezado)
+        std::uint32_t indice;   // the row (Renglon) or the group (Encabezado, Pie)
     };
 
     struct Grupo {
-        int nivel = 0; // 0 is the outermost
-        std::string encabezado;
+        int nivel = 0;                       // 0 is the outermost
+        std::vector<std::string> encabezado; // one text per line, never empty
         std::string pie;
         long cuenta = 0;
     };
 
-    // Reads every row of `cursor` for `cuerpo`. Throws ErrorReporte when the body names a
-    // field that the query does not return.
-    DatosReporte(const DefinicionReporte::Cuerpo& cuerpo, Cursor& cursor, const Fecha& hoy);
+    // Reads every row of `cursor` for `cuerpo`, its values shown as `formato` says. Throws
+    // ErrorReporte when the body names a field that the query does not return.
+    DatosReporte(const DefinicionReporte::Cuerpo& cuerpo, Cursor& cursor,
+                 const FormatoValor& formato);
 
     const DefinicionReporte::Cuerpo& Cuerpo() const { return cuerpo_; }
     int Columnas() const { return columnas_; }

@@ -40,6 +40,9 @@ std::vector<std::string> Partes(const std::string& linea) {
     return partes;
 }
 
+// More would not leave room for rows on the smallest pages.
+constexpr std::size_t kLineasEncabezado = 5;
+
 class Lector {
 public:
     Lector(const std::string& archivo, DefinicionReporte& d) : archivo_(archivo), d_(d) {}
@@ -58,11 +61,10 @@ public:
             Seccion(n, Cadena::Recorta(linea.substr(1, linea.size() - 2)));
             return;
         }
-        if (seccion_ == "consulta" || seccion_ == "empresa") {
-            std::string& destino =
-                seccion_ == "empresa" ? d_.consultaEmpresa : d_.cuerpos.back().consulta;
+        if (seccion_ == "consulta" || seccion_ == "empresa" || seccion_ == "lista") {
+            auto [destino, lineaDestino] = Consulta();
             if (destino.empty() && !linea.empty()) {
-                (seccion_ == "empresa" ? d_.lineaEmpresa : d_.cuerpos.back().lineaConsulta) = n;
+                lineaDestino = n;
             }
             if (!destino.empty() || !linea.empty()) {
                 destino += cruda;
@@ -86,6 +88,18 @@ public:
     }
 
     void Termina() {
+        // Lists may be declared after the columns that name them.
+        for (const auto& pendiente : formatosDeLista_) {
+            const std::string& formato = pendiente.second;
+            if (std::none_of(
+                    d_.listas.begin(), d_.listas.end(),
+                    [&](const DefinicionReporte::Lista& l) { return l.nombre == formato; })) {
+                Falla(pendiente.first,
+                      "el formato \"" + formato +
+                          "\" no existe (texto, numero, fecha, hora, dias, sino o el "
+                          "nombre de una [lista ...]).");
+            }
+        }
         if (d_.titulo.empty()) {
             Falla(lineas_, "falta el título del reporte (titulo = ... en la sección [reporte]).");
         }
@@ -105,6 +119,13 @@ public:
         if (!d_.consultaEmpresa.empty()) {
             SoloLectura(d_.consultaEmpresa, d_.lineaEmpresa);
         }
+        for (DefinicionReporte::Lista& l : d_.listas) {
+            l.consulta = Cadena::Recorta(l.consulta);
+            if (l.consulta.empty()) {
+                Falla(lineas_, "la lista \"" + l.nombre + "\" no tiene consulta.");
+            }
+            SoloLectura(l.consulta, l.lineaConsulta);
+        }
     }
 
     // Anyone who can write to the reports folder could otherwise change the database.
@@ -118,9 +139,41 @@ public:
     int lineas_ = 0;
 
 private:
+    // The query being read and where it starts.
+    std::pair<std::string&, int&> Consulta() {
+        if (seccion_ == "empresa") {
+            return {d_.consultaEmpresa, d_.lineaEmpresa};
+        }
+        if (seccion_ == "lista") {
+            return {d_.listas.back().consulta, d_.listas.back().lineaConsulta};
+        }
+        return {d_.cuerpos.back().consulta, d_.cuerpos.back().lineaConsulta};
+    }
+
+    // "[lista empresas]": a section that carries a name after its word.
+    static bool Nombrada(const std::string& seccion, const std::string& palabra) {
+        const std::size_t n = palabra.size();
+        return seccion.rfind(palabra, 0) == 0 && seccion.size() > n &&
+               (seccion[n] == ' ' || seccion[n] == '\t');
+    }
+
     void Seccion(int n, const std::string& nombre) {
         const std::string p = Palabra(nombre);
-        if (p.rfind("subreporte", 0) == 0 && p.size() > 10 && (p[10] == ' ' || p[10] == '\t')) {
+        if (Nombrada(p, "lista")) {
+            const std::string lista = Cadena::Recorta(p.substr(5));
+            if (d_.cuerpos.size() > 1) {
+                Falla(n, "la sección [" + nombre + "] debe ir antes de los subreportes.");
+            }
+            for (const auto& l : d_.listas) {
+                if (l.nombre == lista) {
+                    Falla(n, "la lista \"" + lista + "\" está dos veces.");
+                }
+            }
+            d_.listas.push_back({lista, {}, 0});
+            seccion_ = "lista";
+            return;
+        }
+        if (Nombrada(p, "subreporte")) {
             const std::string sub = Cadena::Recorta(nombre.substr(10));
             for (const auto& c : d_.cuerpos) {
                 if (Cadena::Minusculas(c.nombre) == Cadena::Minusculas(sub)) {
@@ -204,9 +257,14 @@ private:
             } else if (clave == "formato") {
                 g.formato = Formato(n, valor);
             } else if (clave == "encabezado") {
-                g.encabezado = valor;
+                // Each encabezado line of the section is one more line of the heading.
+                if (g.encabezado.size() == kLineasEncabezado) {
+                    Falla(n, "un grupo tiene a lo más " + std::to_string(kLineasEncabezado) +
+                                 " líneas de encabezado.");
+                }
+                g.encabezado.push_back(Marcas(n, valor));
             } else if (clave == "pie") {
-                g.pie = valor;
+                g.pie = Marcas(n, valor);
             } else {
                 Falla(n, "la clave \"" + clave + "\" no existe en la sección [grupo].");
             }
@@ -218,12 +276,42 @@ private:
         }
     }
 
-    std::string Formato(int n, const std::string& valor) const {
-        const std::string f = Palabra(valor);
+    // Any other word must name a list, which Termina checks.
+    std::string Formato(int n, const std::string& valor) {
+        std::string f = Palabra(valor);
         if (!DefinicionReporte::FormatoValido(f)) {
-            Falla(n, "el formato \"" + valor + "\" no existe (texto, numero, fecha, dias, sino).");
+            formatosDeLista_.emplace_back(n, f);
         }
         return f;
+    }
+
+    // A heading or foot text with the format of each {campo:formato} marker checked and
+    // written as the engine compares formats.
+    std::string Marcas(int n, const std::string& texto) {
+        std::string r;
+        std::size_t pos = 0;
+        while (pos < texto.size()) {
+            const auto abre = texto.find('{', pos);
+            const auto cierra = abre == std::string::npos ? abre : texto.find('}', abre);
+            if (cierra == std::string::npos) {
+                r += texto.substr(pos);
+                break;
+            }
+            std::string marca = texto.substr(abre + 1, cierra - abre - 1);
+            if (const auto dos = marca.find(':'); dos != std::string::npos) {
+                const std::string campo = Cadena::Recorta(marca.substr(0, dos));
+                const std::string c = Cadena::Minusculas(campo);
+                if (c == "valor" || c == "cuenta") {
+                    Falla(n, "{" + campo + "} no lleva formato.");
+                }
+                const std::string formato = Formato(n, marca.substr(dos + 1));
+                marca = campo;
+                marca.append(":").append(formato);
+            }
+            r.append(texto, pos, abre - pos).append("{").append(marca).append("}");
+            pos = cierra + 1;
+        }
+        return r;
     }
 
     void Columna(int n, const std::string& linea) {
@@ -294,13 +382,14 @@ private:
     std::string archivo_;
     DefinicionReporte& d_;
     std::string seccion_;
+    std::vector<std::pair<int, std::string>> formatosDeLista_; // line and format
 };
 
 } // namespace
 
 bool DefinicionReporte::FormatoValido(const std::string& formato) {
     return formato.empty() || formato == "texto" || formato == "numero" || formato == "fecha" ||
-           formato == "dias" || formato == "sino";
+           formato == "hora" || formato == "dias" || formato == "sino";
 }
 
 const DefinicionReporte::Parametro*

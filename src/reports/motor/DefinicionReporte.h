@@ -25,14 +25,24 @@ public:
         std::string encabezado;
         double ancho = 10; // a share of the width of the page
         Alineacion alineacion = Alineacion::Izquierda;
-        std::string formato; // texto, numero, fecha, dias, sino
+        std::string formato; // texto, numero, fecha, hora, dias, sino or a list's name
     };
 
     struct Grupo {
         std::string campo;
         std::string formato;
-        std::string encabezado; // with {valor}, {cuenta} and {campo} markers
+        // One text per line, with {valor}, {cuenta}, {campo} and {campo:formato} markers.
+        std::vector<std::string> encabezado;
         std::string pie;
+    };
+
+    // Names for stored codes: the first column of the query is the code, the second its name.
+    // A column or a {campo:formato} marker whose format is the list's name shows a set of
+    // codes such as "{1,7}" by their names.
+    struct Lista {
+        std::string nombre; // lower case, without accents
+        std::string consulta;
+        int lineaConsulta = 0;
     };
 
     struct Cuerpo {
@@ -53,6 +63,7 @@ public:
     double letra = 8; // points
     std::string consultaEmpresa;
     int lineaEmpresa = 0;
+    std::vector<Lista> listas;
     std::vector<Parametro> parametros;
     std::vector<Cuerpo> cuerpos; // the report first, then its sub-reports in file order
 
@@ -63,6 +74,6 @@ public:
     static DefinicionReporte DesdeTexto(const std::string& texto, const std::string& archivo);
 
     const Parametro* BuscaParametro(const std::string& nombre) const;
-    // The formats a column or group may name.
+    // The formats of the engine itself; a report file may also name its lists.
     static bool FormatoValido(const std::string& formato);
 };

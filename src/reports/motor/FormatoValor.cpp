@@ -1,5 +1,10 @@
 #include "reports/motor/FormatoValor.h"
 
+#include "base/Cadena.h"
+
+#include <cstdio>
+#include <sstream>
+
 namespace {
 
 std::string SinBlancosFinales(std::string s) {
@@ -9,32 +14,44 @@ std::string SinBlancosFinales(std::string s) {
     return s;
 }
 
+// A date-time value, or a text the databases write for one.
+bool LeeFecha(const Valor& valor, Fecha& f) {
+    if (valor.EsFecha()) {
+        f = valor.ComoFecha();
+        return true;
+    }
+    return Fecha::DesdeIso(valor.Texto(), f);
+}
+
 } // namespace
 
-std::string FormatoValor::Texto(const Valor& valor, const std::string& formato, const Fecha& hoy) {
+FormatoValor::FormatoValor(const Fecha& hoy, Listas listas)
+    : hoy_(hoy), listas_(std::move(listas)) {}
+
+std::string FormatoValor::Texto(const Valor& valor, const std::string& formato) const {
     if (valor.EsNulo()) {
         return {};
     }
+    Fecha f;
     if (formato == "dias") {
-        Fecha f;
-        if (valor.EsFecha()) {
-            f = valor.ComoFecha();
-        } else if (!Fecha::DesdeIso(valor.Texto(), f)) {
+        if (!LeeFecha(valor, f)) {
             return SinBlancosFinales(valor.Texto());
         }
-        return std::to_string(hoy.SoloFecha().DiasHasta(f.SoloFecha()));
+        return std::to_string(hoy_.SoloFecha().DiasHasta(f.SoloFecha()));
     }
-    if (formato == "fecha") {
-        Fecha f;
-        if (!valor.EsFecha() && Fecha::DesdeIso(valor.Texto(), f)) {
-            return f.Texto();
-        }
+    if (formato == "fecha" && !valor.EsFecha() && Fecha::DesdeIso(valor.Texto(), f)) {
+        return f.Texto();
+    }
+    if (formato == "hora" && LeeFecha(valor, f)) {
+        char hora[16];
+        std::snprintf(hora, sizeof hora, "%02d:%02d:%02d", f.hora, f.minuto, f.segundo);
+        return hora;
     }
     if (formato == "sino") {
         if (valor.EsLogico()) {
             return valor.Logico() ? "Sí" : "No";
         }
-        const std::string t = SinBlancosFinales(valor.Texto());
+        std::string t = SinBlancosFinales(valor.Texto());
         if (t == "S" || t == "s") {
             return "Sí";
         }
@@ -43,5 +60,28 @@ std::string FormatoValor::Texto(const Valor& valor, const std::string& formato, 
         }
         return t;
     }
+    if (const auto lista = listas_.find(formato); lista != listas_.end()) {
+        return Conjunto(valor.Texto(), lista->second);
+    }
     return SinBlancosFinales(valor.Texto());
+}
+
+std::string FormatoValor::Conjunto(const std::string& codigos, const Nombres& nombres) {
+    std::string dentro = Cadena::Recorta(codigos);
+    if (dentro.size() >= 2 && dentro.front() == '{' && dentro.back() == '}') {
+        dentro = dentro.substr(1, dentro.size() - 2);
+    }
+    std::string r;
+    std::istringstream in(dentro);
+    std::string codigo;
+    while (std::getline(in, codigo, ',')) {
+        codigo = Cadena::Recorta(codigo);
+        if (codigo.empty()) {
+            continue;
+        }
+        const auto nombre = nombres.find(Cadena::Minusculas(codigo));
+        r += (r.empty() ? "" : "; ") +
+             (nombre != nombres.end() && !nombre->second.empty() ? nombre->second : codigo);
+    }
+    return r.empty() ? "ninguna" : r;
 }

@@ -39,9 +39,15 @@ public:
     const std::string& Filtros() const { return filtros_; }
     const Fecha& Impreso() const { return impreso_; }
 
-private:
-    void Pagina_(int cuerpo);
+    // Splits the lines of body `cuerpo` into pages of `lineasPorPagina` lines, counting the
+    // repeated headings of the groups that go on. A page never ends with a heading, and a
+    // group's foot or the total never comes first on a page: the last row goes down with
+    // them, so a continued group starts with its rows and the total stays with the last
+    // ones. Only a page too small for that breaks the rule.
+    static std::vector<Pagina> Compagina(const std::vector<DatosReporte::Linea>& lineas, int cuerpo,
+                                         int lineasPorPagina);
 
+private:
     DefinicionReporte definicion_;
     MedidasPagina medidas_;
     std::vector<std::unique_ptr<DatosReporte>> cuerpos_;

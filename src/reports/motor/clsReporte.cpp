@@ -8,6 +8,7 @@
 #include "data/clsConexion.h"
 #include "reports/motor/DatosReporte.h"
 #include "reports/motor/ErrorReporte.h"
+#include "reports/motor/FormatoValor.h"
 #include "reports/motor/ReporteEjecutado.h"
 
 #include <algorithm>
@@ -57,6 +58,66 @@ bool EsTodos(const DefinicionReporte::Parametro& p, const Valor& v) {
 
 std::string Quien(const DefinicionReporte::Cuerpo& c) {
     return c.nombre.empty() ? "del reporte" : "del subreporte \"" + c.nombre + "\"";
+}
+
+// The value of every parameter: the one given or else 0, "0" or today, by its type.
+std::map<std::string, Valor>
+Valores(const DefinicionReporte& d, const std::map<std::string, Valor>& dados, const Fecha& ahora) {
+    std::map<std::string, Valor> valores;
+    for (const auto& p : d.parametros) {
+        const auto dado = dados.find(p.nombre);
+        if (dado != dados.end()) {
+            valores[p.nombre] = dado->second;
+        } else if (p.tipo == DefinicionReporte::Tipo::Numero) {
+            valores[p.nombre] = Valor(0);
+        } else if (p.tipo == DefinicionReporte::Tipo::Texto) {
+            valores[p.nombre] = Valor("0");
+        } else {
+            valores[p.nombre] = Valor(ahora.SoloFecha());
+        }
+    }
+    return valores;
+}
+
+// The names of a list of the report file by code; `donde` names the list in the messages.
+FormatoValor::Nombres Nombres(const DefinicionReporte& d, const std::string& donde,
+                              const ConsultaParametrizada& consulta, const ConexionBD& cnx,
+                              const std::map<std::string, Valor>& valores) {
+    FormatoValor::Nombres nombres;
+    try {
+        const auto cursor = consulta.Abre(cnx, valores);
+        if (cursor->Columnas() < 2) {
+            throw ErrorReporte("La consulta " + donde + " del reporte \"" + d.archivo +
+                               "\" debe devolver dos columnas: el código y su nombre.");
+        }
+        for (; cursor->HayFila(); cursor->Siguiente()) {
+            nombres.emplace(Cadena::Minusculas(Cadena::Recorta(cursor->Dato(0).Texto())),
+                            Cadena::Recorta(cursor->Dato(1).Texto()));
+        }
+    } catch (const ErrorBD& e) {
+        throw ErrorReporte("La base de datos no pudo ejecutar la consulta " + donde +
+                           " del reporte \"" + d.archivo + "\".\n\n" + e.Descripcion());
+    }
+    return nombres;
+}
+
+// The company named in the page header; empty when the query gives none. Without a query of
+// its own in the file, a database without the company table is no failure.
+std::string Empresa(const DefinicionReporte& d, const ConsultaParametrizada& consulta,
+                    const ConexionBD& cnx, const std::map<std::string, Valor>& valores) {
+    try {
+        const auto cursor = consulta.Abre(cnx, valores);
+        if (cursor->HayFila() && cursor->Columnas() > 0) {
+            return Cadena::Recorta(cursor->Dato(0).Texto());
+        }
+    } catch (const ErrorBD& e) {
+        if (!d.consultaEmpresa.empty()) {
+            throw ErrorReporte("La base de datos no pudo ejecutar la consulta de la sección "
+                               "[empresa] del reporte \"" +
+                               d.archivo + "\".\n\n" + e.Descripcion());
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -220,19 +281,7 @@ std::shared_ptr<const ReporteEjecutado> clsReporte::Ejecuta() {
     const DefinicionReporte& d = *definicion_;
     const Fecha ahora = Fecha::Ahora();
 
-    std::map<std::string, Valor> valores;
-    for (const auto& p : d.parametros) {
-        const auto dado = valores_.find(p.nombre);
-        if (dado != valores_.end()) {
-            valores[p.nombre] = dado->second;
-        } else if (p.tipo == DefinicionReporte::Tipo::Numero) {
-            valores[p.nombre] = Valor(0);
-        } else if (p.tipo == DefinicionReporte::Tipo::Texto) {
-            valores[p.nombre] = Valor("0");
-        } else {
-            valores[p.nombre] = Valor(ahora.SoloFecha());
-        }
-    }
+    const std::map<std::string, Valor> valores = Valores(d, valores_, ahora);
     auto revisa = [&](const ConsultaParametrizada& c, const std::string& donde) {
         for (const std::string& n : c.Nombres()) {
             if (!valores.count(n)) {
@@ -262,6 +311,16 @@ std::shared_ptr<const ReporteEjecutado> clsReporte::Ejecuta() {
         return cnx;
     };
 
+    // The names of the codes the bodies show by name, read before any body.
+    FormatoValor::Listas listas;
+    for (const auto& lista : d.listas) {
+        const ConsultaParametrizada consulta(lista.consulta);
+        const std::string donde = "de la lista \"" + lista.nombre + "\"";
+        revisa(consulta, donde);
+        listas[lista.nombre] = Nombres(d, donde, consulta, *conexion(0), valores);
+    }
+    const FormatoValor formato(ahora, std::move(listas));
+
     std::vector<std::unique_ptr<DatosReporte>> cuerpos;
     for (std::size_t i = 0; i < d.cuerpos.size(); ++i) {
         const auto& cuerpo = d.cuerpos[i];
@@ -270,30 +329,17 @@ std::shared_ptr<const ReporteEjecutado> clsReporte::Ejecuta() {
         const auto cnx = conexion(static_cast<int>(i));
         try {
             const auto cursor = consulta.Abre(*cnx, valores);
-            cuerpos.push_back(std::make_unique<DatosReporte>(cuerpo, *cursor, ahora));
+            cuerpos.push_back(std::make_unique<DatosReporte>(cuerpo, *cursor, formato));
         } catch (const ErrorBD& e) {
             throw ErrorReporte("La base de datos no pudo ejecutar la consulta " + Quien(cuerpo) +
                                " \"" + d.archivo + "\".\n\n" + e.Descripcion());
         }
     }
 
-    // The company named in the page header.
-    std::string empresa;
     const ConsultaParametrizada consultaEmpresa(
         d.consultaEmpresa.empty() ? "select nombre_empresa from empresas" : d.consultaEmpresa);
     revisa(consultaEmpresa, "de la sección [empresa]");
-    try {
-        const auto cursor = consultaEmpresa.Abre(*conexion(0), valores);
-        if (cursor->HayFila() && cursor->Columnas() > 0) {
-            empresa = Cadena::Recorta(cursor->Dato(0).Texto());
-        }
-    } catch (const ErrorBD& e) {
-        if (!d.consultaEmpresa.empty()) {
-            throw ErrorReporte("La base de datos no pudo ejecutar la consulta de la sección "
-                               "[empresa] del reporte \"" +
-                               d.archivo + "\".\n\n" + e.Descripcion());
-        }
-    }
+    std::string empresa = Empresa(d, consultaEmpresa, *conexion(0), valores);
     if (empresa.empty()) {
         const auto dada = conexiones_.find(0);
         empresa = dada != conexiones_.end() ? dada->second.base : DeConfig().base;

@@ -18,8 +18,10 @@ TEST(Definicion, LeeTodoLoQueElArchivoDice) {
         "[parametros]\r\nEmpresa = numero | Empresa | Todas\r\ndesde = fecha\r\n"
         "[empresa]\r\nselect nombre_empresa from empresas\r\n"
         "[consulta]\r\nselect a,\r\n  b from t\r\n\r\n"
-        "[columnas]\r\na | A | 10 | derecha | numero\r\n2 | B | 5.5 | centro\r\n"
-        "[grupo]\r\ncampo = a\r\nencabezado = Grupo {valor}\r\npie = {cuenta}\r\n"
+        "[columnas]\r\na | A | 10 | derecha | numero\r\n2 | B | 5.5 | centro | Códigos\r\n"
+        "[Lista Códigos]\r\nselect codigo, nombre\r\n  from codigos\r\n"
+        "[grupo]\r\ncampo = a\r\nencabezado = Grupo {valor}\r\n"
+        "encabezado = {b: SíNo} y {b:códigos}\r\npie = {cuenta}\r\n"
         "[total]\r\ntexto = Total {cuenta}\r\n"
         "[subreporte detalle]\r\ntitulo = Detalle\r\n[consulta]\r\nselect 1 as x\r\n"
         "[columnas]\r\nx | X | 1\r\n",
@@ -44,7 +46,13 @@ TEST(Definicion, LeeTodoLoQueElArchivoDice) {
     EXPECT_EQ(d.cuerpos[0].columnas[1].campo, "2");
     EXPECT_EQ(d.cuerpos[0].columnas[1].ancho, 5.5);
     ASSERT_EQ(d.cuerpos[0].grupos.size(), 1u);
-    EXPECT_EQ(d.cuerpos[0].grupos[0].encabezado, "Grupo {valor}");
+    EXPECT_EQ(d.cuerpos[0].columnas[1].formato, "codigos");
+    ASSERT_EQ(d.listas.size(), 1u);
+    EXPECT_EQ(d.listas[0].nombre, "codigos");
+    EXPECT_EQ(d.listas[0].consulta, "select codigo, nombre\n  from codigos");
+    // Each encabezado is one line of the heading; formats are written as they are compared.
+    EXPECT_EQ(d.cuerpos[0].grupos[0].encabezado,
+              (std::vector<std::string>{"Grupo {valor}", "{b:sino} y {b:codigos}"}));
     EXPECT_EQ(d.cuerpos[0].total, "Total {cuenta}");
     EXPECT_EQ(d.cuerpos[1].nombre, "detalle");
     EXPECT_EQ(d.cuerpos[1].titulo, "Detalle");
@@ -64,6 +72,17 @@ TEST(Definicion, UnErrorDiceSuLinea) {
         {"[columnas]\nx | X | 0\n", "línea 2: el ancho de la columna \"X\""},
         {"[columnas]\nx | X | 3 | arriba\n", "línea 2: la alineación debe ser"},
         {"[columnas]\nx | X | 3 | | moneda\n", "línea 2: el formato \"moneda\" no existe"},
+        {"[grupo]\ncampo = x\n\nencabezado = {x} {y:moneda}\n",
+         "línea 4: el formato \"moneda\" no existe"},
+        {"[grupo]\npie = Total {Cuenta:numero}\n", "línea 2: {Cuenta} no lleva formato."},
+        {"[grupo]\nencabezado = 1\nencabezado = 2\nencabezado = 3\nencabezado = 4\n"
+         "encabezado = 5\nencabezado = 6\n",
+         "línea 7: un grupo tiene a lo más 5 líneas de encabezado."},
+        {"[lista a]\nselect 1, 2\n[Lista A]\n", "línea 3: la lista \"a\" está dos veces."},
+        {kMinimo + "[subreporte s]\n[lista a]\n",
+         "línea 8: la sección [lista a] debe ir antes de los subreportes."},
+        {kMinimo + "[lista a]\n\ndelete from empresas\n",
+         "línea 9: la consulta debe ser una sola instrucción SELECT"},
         {kMinimo + "[subreporte s]\n[reporte]\n",
          "línea 8: la sección [reporte] debe ir antes de los subreportes."},
         {"[consulta]\nselect 1\n[columnas]\na | A | 1\n", "falta el título del reporte"},
