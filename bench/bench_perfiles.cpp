@@ -3,6 +3,7 @@
 // screen's start-up (built, loaded, gated and painted), "Marcar Todas" over every function
 // and its clearing, and saving 2,000 marked centres, each beside the statements the screen
 // sent for it. Goal: every action under 1 s.
+#include "DatosGrandes.h"
 #include "Medicion.h"
 #include "base/Avisos.h"
 #include "data/PoolEnlaces.h"
@@ -20,10 +21,9 @@
 
 namespace {
 
-constexpr int kFunciones = 300;
-constexpr int kOpciones = 10;
-constexpr int kEmpresas = 200;
-constexpr int kCentros = 2000;
+using DatosGrandes::kCentros;
+using DatosGrandes::kFunciones;
+using DatosGrandes::kOpciones;
 constexpr int kVeces = 5;
 
 // Messages are counted, not shown: a dialog would wait for a person.
@@ -38,40 +38,6 @@ public:
     int info = 0;
     int stop = 0;
 };
-
-bool LlenaCatalogos() {
-    clsConexion cnx;
-    if (!cnx.Conexion()) {
-        return false;
-    }
-    TransaccionBD t(cnx);
-    char linea[256];
-    for (int f = 1; f <= kFunciones; ++f) {
-        std::snprintf(linea, sizeof linea,
-                      "insert into funciones values ('F%03d', 'Función de prueba %d', 'NOM')", f,
-                      f);
-        t.Ejecuta(linea);
-        for (int o = 1; o <= kOpciones; ++o) {
-            std::snprintf(linea, sizeof linea,
-                          "insert into opciones values ('F%03d%02d', 'Opción %d de %d', 'NOM', "
-                          "'F%03d')",
-                          f, o, o, f, f);
-            t.Ejecuta(linea);
-        }
-    }
-    for (int e = 4; e < 4 + kEmpresas - 3; ++e) { // the demo holds 3
-        std::snprintf(linea, sizeof linea,
-                      "insert into empresas values (%d, 'EMPRESA DE PRUEBA %d, S.A.', 'R%09d')", e,
-                      e, e);
-        t.Ejecuta(linea);
-    }
-    for (int c = 0; c < kCentros - 6; ++c) { // the demo offers 6
-        std::snprintf(linea, sizeof linea,
-                      "insert into centros values ('09%012d', 'CENTRO DE PRUEBA %d')", c, c);
-        t.Ejecuta(linea);
-    }
-    return t.Termina();
-}
 
 struct Medida {
     std::vector<double> ms;
@@ -97,7 +63,7 @@ int main(int argc, char** argv) {
     TIni("config.ini").SetEntry("VARIABLES", "Usuario", DemoEmpresa::kUsuario);
 
     int resultado = 0;
-    if (!LlenaCatalogos()) {
+    if (!DatosGrandes::LlenaCatalogos()) {
         std::fprintf(stderr, "no se pudieron llenar los catálogos\n");
         resultado = 1;
     } else {

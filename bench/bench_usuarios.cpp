@@ -1,6 +1,7 @@
 // The users screen with 10,000 accounts on the embedded engine: its start-up (built, loaded,
 // gated and painted) beside a bare fetch of the same rows, one keystroke in the filter bar of
 // its list, and the physical database connections the start-up opens.
+#include "DatosGrandes.h"
 #include "Medicion.h"
 #include "data/PoolEnlaces.h"
 #include "data/RecordSet.h"
@@ -19,29 +20,8 @@
 
 namespace {
 
-constexpr int kCuentas = 10000;
+using DatosGrandes::kCuentas;
 constexpr int kVeces = 15;
-
-// Adds the accounts in one transaction (the demo holds two already).
-bool LlenaCuentas() {
-    static const char* const nombres[] = {"ANA", "BENITO", "CARLA", "DARÍO", "EUGENIA"};
-    static const char* const apellidos[] = {"LÓPEZ", "NÚÑEZ", "RAMÍREZ", "ORTEGA", "PEÑA"};
-    clsConexion cnx;
-    if (!cnx.Conexion()) {
-        return false;
-    }
-    TransaccionBD t(cnx);
-    for (int i = 0; i < kCuentas - 2; ++i) {
-        char linea[256];
-        std::snprintf(linea, sizeof linea,
-                      "insert into usuarios values ('usr%05d', '%s %s %s', 'jjm%05d', "
-                      "getdate() + %d)",
-                      i, nombres[i % 5], apellidos[(i / 5) % 5], apellidos[(i / 25) % 5], i,
-                      i % 365);
-        t.Ejecuta(linea);
-    }
-    return t.Termina();
-}
 
 // The same rows as the screen's list, fetched and kept with nothing else around.
 std::size_t FetchCrudo() {
@@ -69,7 +49,7 @@ int main(int argc, char** argv) {
     TIni("config.ini").SetEntry("VARIABLES", "Usuario", DemoEmpresa::kUsuario);
 
     int resultado = 0;
-    if (!LlenaCuentas()) {
+    if (!DatosGrandes::LlenaCuentas()) {
         std::fprintf(stderr, "no se pudieron crear las cuentas\n");
         resultado = 1;
     } else {

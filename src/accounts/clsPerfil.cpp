@@ -8,7 +8,8 @@
 #include "data/sqlado.h"
 
 #include <cctype>
-#include <unordered_set>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -18,6 +19,11 @@ std::string Unidas(const std::vector<std::string>& claves) {
         texto += (texto.empty() ? "" : ",") + c;
     }
     return texto;
+}
+
+// A key as the database compares it: blanks at the ends and case do not count.
+std::string Llave(const std::string& texto) {
+    return Cadena::Minusculas(Cadena::Recorta(texto));
 }
 
 } // namespace
@@ -31,40 +37,45 @@ std::vector<Fila> clsPerfil::Perfiles() {
 }
 
 std::vector<Fila> clsPerfil::Sistemas() {
-    return Consulta("Select Nombre from sistema");
+    return Catalogo("Select Nombre from sistema");
 }
 
 std::string clsPerfil::ObtenClave(const std::string& cNombre) {
-    const auto r = Consulta("Select sistema from sistema where nombre=" + Sql::Texto(cNombre));
+    if (cNombre.empty()) {
+        return kSinSistema; // no system chosen yet
+    }
+    const auto r = Catalogo("Select sistema from sistema where nombre=" + Sql::Texto(cNombre));
     return r.empty() ? std::string("NO") : r[0][0].Texto();
 }
 
 std::string clsPerfil::claveSistema(const std::string& cNombre) {
-    const auto r = Consulta(" Select sistema from sistema where nombre=" + Sql::Texto(cNombre));
-    return r.empty() ? std::string() : r[0][0].Texto();
+    const std::string clave = ObtenClave(cNombre);
+    return clave == kSinSistema ? std::string() : clave;
 }
 
 std::vector<Fila> clsPerfil::Funciones(const std::string& cClave) {
-    return Selecciona("Funciones", {"Funcion", "Descripcion"}, "Sistema =" + Sql::Texto(cClave),
+    if (cClave == kSinSistema) {
+        return {};
+    }
+    return CatalogoDe("Funciones", {"Funcion", "Descripcion"}, "Sistema =" + Sql::Texto(cClave),
                       "Funcion");
 }
 
 std::vector<Fila> clsPerfil::OpcionesIniciales(const std::string& cClave) {
-    return Selecciona("opciones", {"opcion", "Descripcion"},
-                      "Sistema =" + Sql::Texto(cClave) + " AND Funcion = 'A'", "Opcion");
+    return OpcionesDe("A", cClave);
 }
 
 std::vector<Fila> clsPerfil::Empresas() {
-    return Selecciona("empresas", {"empresa", "nombre_empresa", "registro_patronal"}, "",
+    return CatalogoDe("empresas", {"empresa", "nombre_empresa", "registro_patronal"}, "",
                       "empresa");
 }
 
 std::vector<Fila> clsPerfil::Nominas() {
-    return Selecciona("nominas", {"Distinct(Tiponom)", "nomina"}, "tiponom <> 0", "tiponom");
+    return CatalogoDe("nominas", {"Distinct(Tiponom)", "nomina"}, "tiponom <> 0", "tiponom");
 }
 
 std::vector<Fila> clsPerfil::Centros() {
-    return Selecciona("Centros", {"Distinct(centro)", "nomdepto"},
+    return CatalogoDe("Centros", {"Distinct(centro)", "nomdepto"},
                       "centro <> '              ' AND centro <> '99999999999997'", "centro");
 }
 
@@ -80,30 +91,44 @@ std::vector<std::string> clsPerfil::CentrosConcedidos(const std::string& id) {
 }
 
 std::vector<std::string> clsPerfil::EmpresasGuardadas(const std::string& id) {
-    return ListaGuardada(id, "empresas", " Select empresa from empresas where empresa in (");
+    return ListaGuardada(id, "empresas", Empresas());
 }
 
 std::vector<std::string> clsPerfil::NominasGuardadas(const std::string& id) {
-    return ListaGuardada(id, "nomina",
-                         " Select distinct(tiponom), nomina from nominas  where tiponom in (");
+    return ListaGuardada(id, "nomina", Nominas());
 }
 
 std::vector<std::string> clsPerfil::ListaGuardada(const std::string& id,
                                                   const std::string& cColumna,
-                                                  const std::string& cConsulta) {
+                                                  const std::vector<Fila>& catalogo) {
     const auto r = Consulta(" Select " + cColumna + " from perfiles where idPerfil=" + id);
     if (r.empty()) {
         return {};
     }
+    // ClavesDeLista leaves whole numbers only, joined by commas.
+    std::set<long long> guardadas;
     const std::string claves = ClavesDeLista(r[0][0]);
-    if (claves.empty()) {
-        return {};
+    for (std::size_t desde = 0; desde < claves.size();) {
+        std::size_t fin = claves.find(',', desde);
+        fin = fin == std::string::npos ? claves.size() : fin;
+        guardadas.insert(std::stoll(claves.substr(desde, fin - desde)));
+        desde = fin + 1;
     }
-    return Claves(cConsulta + claves + ")");
+    // In the catalogue's order, as the database would list them.
+    std::vector<std::string> existentes;
+    for (const Fila& f : catalogo) {
+        if (guardadas.count(f[0].Entero()) > 0) {
+            existentes.push_back(Cadena::Recorta(f[0].Texto()));
+        }
+    }
+    return existentes;
 }
 
 std::vector<Fila> clsPerfil::OpcionesDe(const std::string& cFuncion, const std::string& cClave) {
-    return Selecciona("opciones", {"opcion", "Descripcion"},
+    if (cClave == kSinSistema) {
+        return {};
+    }
+    return CatalogoDe("opciones", {"opcion", "Descripcion"},
                       " Sistema = " + Sql::Texto(cClave) +
                           " AND Funcion = " + Sql::Texto(Cadena::Recorta(cFuncion)),
                       "Opcion");
@@ -213,11 +238,32 @@ bool clsPerfil::RevocaFuncion(const std::string& id, const std::string& cFuncion
 
 bool clsPerfil::GuardaFunciones(const std::string& id, const std::vector<std::string>& funciones,
                                 const std::string& cClave, bool lConcede) {
+    if (!lConcede) {
+        return EnTransaccion([&] {
+            for (const std::string& f : funciones) {
+                opcionesVacia(id, f);
+            }
+        });
+    }
+    // Every option of the system and everything the profile grants, each read once: the
+    // inserts are the options of the chosen functions the profile does not grant yet.
+    std::map<std::string, std::vector<std::string>> opciones;
+    for (const Fila& o : CatalogoDe("opciones", {"funcion", "opcion"},
+                                    " Sistema = " + Sql::Texto(cClave), "funcion, opcion")) {
+        opciones[Llave(o[0].Texto())].push_back(o[1].Texto());
+    }
+    std::set<std::pair<std::string, std::string>> concedidas;
+    for (const Fila& g :
+         Consulta(" Select funcion, opcion from perfil_funcion where idPerfil=" + id)) {
+        concedidas.emplace(Llave(g[0].Texto()), Llave(g[1].Texto()));
+    }
     return EnTransaccion([&] {
         for (const std::string& f : funciones) {
-            const bool bien = lConcede ? opcionesLlenaTodo(id, f, cClave) : opcionesVacia(id, f);
-            if (!bien) {
-                return;
+            for (const std::string& o : opciones[Llave(f)]) {
+                if (concedidas.count({Llave(f), Llave(o)}) == 0) {
+                    Ejecuta(" insert into perfil_funcion Values ( " + Sql::Texto(f) + "," +
+                            Sql::Texto(o) + "," + id + ")");
+                }
             }
         }
     });
@@ -271,22 +317,6 @@ bool clsPerfil::BorraOpcionesfuncion(const std::string& id, const std::string& c
                    " and idPerfil=" + id);
 }
 
-bool clsPerfil::opcionesLlenaTodo(const std::string& id, const std::string& cFuncion,
-                                  const std::string& cClave) {
-    std::unordered_set<std::string> tiene;
-    for (const Fila& g : ConcedidasDe(id, cFuncion, cClave)) {
-        tiene.insert(Cadena::Recorta(g[1].Texto()));
-    }
-    for (const Fila& o : OpcionesDe(cFuncion, cClave)) {
-        if (tiene.count(Cadena::Recorta(o[0].Texto())) == 0 &&
-            !Ejecuta(" insert into perfil_funcion Values ( " + Sql::Texto(cFuncion) + "," +
-                     Sql::Texto(o[0].Texto()) + "," + id + ")")) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool clsPerfil::opcionesVacia(const std::string& id, const std::string& cFuncion) {
     return Ejecuta(" delete from perfil_funcion   where Funcion = " +
                    Sql::Texto(Cadena::Recorta(cFuncion)) + " and idperfil=" + id);
@@ -296,15 +326,54 @@ bool clsPerfil::opcionesVacia(const std::string& id, const std::string& cFuncion
 // Statements
 
 std::vector<Fila> clsPerfil::Consulta(const std::string& sql) {
-    ++nSentencias_;
-    return FilasConsulta::De(oCnx.Conexion(), sql);
+    return Recordada(recordadas_, sql, [&] {
+        ++nSentencias_;
+        return FilasConsulta::De(oCnx.Conexion(), sql);
+    });
 }
 
 std::vector<Fila> clsPerfil::Selecciona(const std::string& cTabla,
                                         const std::vector<std::string>& campos,
                                         const std::string& cCondicion, const std::string& cOrden) {
-    ++nSentencias_;
-    return SQLSELECT(oCnx, cTabla, SqlAdoCampos(campos.begin(), campos.end()), cCondicion, cOrden);
+    const SqlAdoCampos campos2(campos.begin(), campos.end());
+    return Recordada(recordadas_, SqlAdoSentencia(cTabla, campos2, cCondicion, cOrden), [&] {
+        ++nSentencias_;
+        return SQLSELECT(oCnx, cTabla, campos2, cCondicion, cOrden);
+    });
+}
+
+std::vector<Fila> clsPerfil::Catalogo(const std::string& sql) {
+    return Recordada(catalogos_, sql, [&] { return Consulta(sql); });
+}
+
+std::vector<Fila> clsPerfil::CatalogoDe(const std::string& cTabla,
+                                        const std::vector<std::string>& campos,
+                                        const std::string& cCondicion, const std::string& cOrden) {
+    return Recordada(
+        catalogos_,
+        SqlAdoSentencia(cTabla, SqlAdoCampos(campos.begin(), campos.end()), cCondicion, cOrden),
+        [&] { return Selecciona(cTabla, campos, cCondicion, cOrden); });
+}
+
+std::vector<Fila> clsPerfil::Recordada(std::map<std::string, std::vector<Fila>>& memoria,
+                                       const std::string& sql,
+                                       const std::function<std::vector<Fila>()>& lee) {
+    const bool recuerda = &memoria == &catalogos_ || recordando_;
+    if (recuerda) {
+        if (const auto it = memoria.find(sql); it != memoria.end()) {
+            return it->second;
+        }
+    }
+    std::vector<Fila> filas = lee();
+    if (recuerda) {
+        memoria[sql] = filas;
+    }
+    return filas;
+}
+
+void clsPerfil::RecuerdaLecturas(bool valor) {
+    recordando_ = valor;
+    recordadas_.clear();
 }
 
 std::vector<std::string> clsPerfil::Claves(const std::string& sql) {
@@ -317,6 +386,7 @@ std::vector<std::string> clsPerfil::Claves(const std::string& sql) {
 
 bool clsPerfil::Ejecuta(const std::string& sql) {
     ++nSentencias_;
+    recordadas_.clear(); // what was read may have changed
     if (transaccion_ != nullptr) {
         if (transaccion_->Ejecuta(sql)) {
             return true;

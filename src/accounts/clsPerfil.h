@@ -4,6 +4,7 @@
 #include "data/clsConexion.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,12 @@ public:
     // on the profiles' behalf (permission questions, audit rows).
     long nSentencias() const { return nSentencias_; }
     void SumaSentencias(long n) { nSentencias_ += n; }
+    // While on, a read asked again gives the rows it gave before, until a write of this object
+    // (a screen opening reads the same profile more than once); switching it either way
+    // forgets what was read. The catalogues (systems, functions, options, companies, payroll
+    // types, cost centres) are read once per object whatever this says: the business systems
+    // keep them, this program never changes them.
+    void RecuerdaLecturas(bool valor);
     // Why the last write that answered false was not carried out.
     const std::string& UltimoRechazo() const { return ultimoRechazo_; }
 
@@ -102,12 +109,21 @@ private:
     std::vector<Fila> Consulta(const std::string& sql);
     std::vector<Fila> Selecciona(const std::string& cTabla, const std::vector<std::string>& campos,
                                  const std::string& cCondicion, const std::string& cOrden);
+    // Catalogue reads, asked once per object.
+    std::vector<Fila> Catalogo(const std::string& sql);
+    std::vector<Fila> CatalogoDe(const std::string& cTabla, const std::vector<std::string>& campos,
+                                 const std::string& cCondicion, const std::string& cOrden);
+    // The rows `lee` gives for `sql`, kept in `memoria` when it is the catalogues' or reads are
+    // being remembered.
+    std::vector<Fila> Recordada(std::map<std::string, std::vector<Fila>>& memoria,
+                                const std::string& sql,
+                                const std::function<std::vector<Fila>()>& lee);
     // The first value, trimmed, of every row of `sql`.
     std::vector<std::string> Claves(const std::string& sql);
-    // The keys of the profile's list in perfiles column `cColumna` ("{1,2}") that
-    // `cConsulta` followed by those keys and ")" still finds.
+    // The keys of the profile's list in perfiles column `cColumna` ("{1,2}") that are still
+    // in `catalogo` (whose first column is the key), in its order.
     std::vector<std::string> ListaGuardada(const std::string& id, const std::string& cColumna,
-                                           const std::string& cConsulta);
+                                           const std::vector<Fila>& catalogo);
     bool GuardaLista(const std::string& id, const std::string& cColumna,
                      const std::vector<std::string>& claves);
     // Runs one statement, inside the write's transaction when one is open. False when the
@@ -121,15 +137,19 @@ private:
     bool InsertaOpcionesfuncion(const std::string& id, const std::string& cFuncion,
                                 const std::string& cSistema);
     bool BorraOpcionesfuncion(const std::string& id, const std::string& cFuncion);
-    bool opcionesLlenaTodo(const std::string& id, const std::string& cFuncion,
-                           const std::string& cClave);
     bool opcionesVacia(const std::string& id, const std::string& cFuncion);
 
     // The keys of a stored list "{1,2}" that are whole numbers, joined by ",".
     static std::string ClavesDeLista(const Valor& cLista);
 
+    // The key of "no system": its lists are empty without asking.
+    static constexpr const char* kSinSistema = "NO";
+
     clsConexion oCnx;
     TransaccionBD* transaccion_ = nullptr;
+    std::map<std::string, std::vector<Fila>> catalogos_;
+    std::map<std::string, std::vector<Fila>> recordadas_;
+    bool recordando_ = false;
     std::string ultimoRechazo_;
     long nSentencias_ = 0;
 };

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <set>
 #include <vector>
 
 namespace {
@@ -56,6 +57,11 @@ long Numero(const std::optional<Valor>& v) {
 constexpr long kDiasMaximos = 36500;
 long Dias(const std::optional<Valor>& v) {
     return std::clamp(Numero(v), 0L, kDiasMaximos);
+}
+
+// A key as the database compares it: blanks at the ends and case do not count.
+std::string Llave(const std::string& texto) {
+    return Cadena::Minusculas(Cadena::Recorta(texto));
 }
 
 } // namespace
@@ -214,9 +220,32 @@ std::optional<RecordSet> clsUsuario::obtenTodos() {
 
 // Password policy ---------------------------------------------------------------------
 
+std::optional<Valor> clsUsuario::Politica(const std::string& columna) {
+    if (!recordando_) {
+        return Primero(Nueva(), " Select " + columna + " from ctrl_usuarios ");
+    }
+    // The whole policy row at the first question, every value from it afterwards.
+    if (!politicaLeida_) {
+        RecordSet rs;
+        rs.ActiveConnection(Nueva());
+        rs.Open(" Select * from ctrl_usuarios ");
+        for (int i = 0; !rs.Eof() && i < rs.FieldsCount(); ++i) {
+            politica_[Llave(rs.FieldName(i))] = rs.Fields(i).Value;
+        }
+        politicaLeida_ = true;
+    }
+    const auto it = politica_.find(Llave(columna));
+    return it == politica_.end() ? std::nullopt : std::optional<Valor>(it->second);
+}
+
+void clsUsuario::RecuerdaPolitica(bool valor) {
+    recordando_ = valor;
+    politicaLeida_ = false;
+    politica_.clear();
+}
+
 bool clsUsuario::ValidaNumPWD() {
-    const long requeridos =
-        Numero(Primero(Nueva(), " Select requiere_numeros from ctrl_usuarios "));
+    const long requeridos = Numero(Politica("requiere_numeros"));
     long digitos = 0;
     for (const std::string& c : Caracteres(vPwd)) {
         if (esNumero(c)) {
@@ -232,7 +261,7 @@ bool clsUsuario::ValidaNumPWD() {
 // none. The walk goes from the newest entry back and stops after N entries or at the
 // oldest one.
 bool clsUsuario::ValidaRotacionPWD() {
-    const long n = Numero(Primero(Nueva(), " Select rotacion_password from ctrl_usuarios "));
+    const long n = Numero(Politica("rotacion_password"));
 
     std::vector<std::string> historia; // oldest first
     for (const Fila& fila : FilasConsulta::De(
@@ -257,7 +286,7 @@ bool clsUsuario::ValidaRotacionPWD() {
 }
 
 bool clsUsuario::ValidaLongPWD() {
-    const long minimo = Numero(Primero(Nueva(), " Select longitud_password from ctrl_usuarios "));
+    const long minimo = Numero(Politica("longitud_password"));
     return static_cast<long>(Caracteres(vPwd).size()) >= minimo;
 }
 
@@ -321,7 +350,7 @@ bool clsUsuario::CambiarPwd() {
 }
 
 long clsUsuario::Vigencia() {
-    return Dias(Primero(Nueva(), " Select dias_Vigencia from ctrl_usuarios"));
+    return Dias(Politica("dias_Vigencia"));
 }
 
 std::string clsUsuario::EncriptaPWD(const std::string& texto) {
@@ -348,14 +377,37 @@ std::string clsUsuario::DesencriptaPWD(const std::string& texto) {
 
 bool clsUsuario::TienePermiso(const std::string& sistema, const std::string& funcion,
                               const std::string& opcion) {
-    const std::string sql =
-        "select u.usuario, p.sistema, pu.idPerfil, p.descripcion,pf.funcion, pf.opcion from "
-        "usuarios u, perfil_usuarios pu, perfiles p, perfil_funcion pf  where "
-        "u.usuario=pu.usuario  and pf.idPerfil=pu.idPerfil  and pf.idPerfil=p.idPerfil  and "
-        "p.sistema=" +
-        T::Texto(sistema) + " and pf.opcion=" + T::Texto(opcion) +
-        " and pf.Funcion=" + T::Texto(funcion) + " and u.usuario=" + T::Texto(vUsuario);
-    return Primero(Nueva(), sql).has_value();
+    if (!recordandoPermisos_) {
+        const std::string sql =
+            "select u.usuario, p.sistema, pu.idPerfil, p.descripcion,pf.funcion, pf.opcion from "
+            "usuarios u, perfil_usuarios pu, perfiles p, perfil_funcion pf  where "
+            "u.usuario=pu.usuario  and pf.idPerfil=pu.idPerfil  and pf.idPerfil=p.idPerfil  and "
+            "p.sistema=" +
+            T::Texto(sistema) + " and pf.opcion=" + T::Texto(opcion) +
+            " and pf.Funcion=" + T::Texto(funcion) + " and u.usuario=" + T::Texto(vUsuario);
+        return Primero(Nueva(), sql).has_value();
+    }
+    // Every grant of the account in the system, read at the first question.
+    const std::string llave = Llave(vUsuario) + '\n' + Llave(sistema);
+    auto it = permisos_.find(llave);
+    if (it == permisos_.end()) {
+        const std::string sql =
+            "select pf.funcion, pf.opcion from usuarios u, perfil_usuarios pu, perfiles p, "
+            "perfil_funcion pf  where u.usuario=pu.usuario  and pf.idPerfil=pu.idPerfil  and "
+            "pf.idPerfil=p.idPerfil  and p.sistema=" +
+            T::Texto(sistema) + " and u.usuario=" + T::Texto(vUsuario);
+        std::set<std::string> concedidos;
+        for (const Fila& f : FilasConsulta::De(Nueva(), sql)) {
+            concedidos.insert(Llave(f[0].Texto()) + '\n' + Llave(f[1].Texto()));
+        }
+        it = permisos_.emplace(llave, std::move(concedidos)).first;
+    }
+    return it->second.count(Llave(funcion) + '\n' + Llave(opcion)) > 0;
+}
+
+void clsUsuario::RecuerdaPermisos(bool valor) {
+    recordandoPermisos_ = valor;
+    permisos_.clear();
 }
 
 long clsUsuario::DiasAntes() {

@@ -4,8 +4,10 @@
 #include "data/RecordSet.h"
 #include "data/clsConexion.h"
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 // The account class: one user's name, plain password and full name, and every operation on
@@ -93,6 +95,14 @@ public:
     bool TienePermiso(const std::string& sistema, const std::string& funcion,
                       const std::string& opcion);
 
+    // While on, the user's grants in a system are read once, at the first question about it
+    // (a screen asks several as it opens); otherwise each question is asked as it comes, so
+    // that a grant given meanwhile counts. Switching it either way forgets them.
+    void RecuerdaPermisos(bool valor);
+    // While on, each value of the password policy is read once (one save checks several and
+    // would otherwise ask for each again); switching it either way forgets them.
+    void RecuerdaPolitica(bool valor);
+
     // Days before expiry from which the login warns (`dias_aviso`), 0 without a policy; kept
     // within 0 and 36500 like Vigencia.
     long DiasAntes();
@@ -124,6 +134,9 @@ private:
     bool Escribe(clsConexion& cnx, const std::string& sql);
     // Existe, with the reason in ultimoError_ when the account is not there (or the query failed).
     bool Existente();
+    // A column of the password policy (ctrl_usuarios), asked on a new connection object;
+    // nothing when the table has no row.
+    std::optional<Valor> Politica(const std::string& columna);
 
     std::string vUsuario;
     std::string vPwd;
@@ -131,4 +144,10 @@ private:
     Valor vPerfil;
     std::shared_ptr<clsConexion> CNX;
     std::string ultimoError_;
+    // The grants read by TienePermiso, by account and system: "function\noption" keys.
+    std::map<std::string, std::set<std::string>> permisos_;
+    bool recordandoPermisos_ = false;
+    bool recordando_ = false;
+    bool politicaLeida_ = false;
+    std::map<std::string, Valor> politica_; // by column, read while recordando_
 };

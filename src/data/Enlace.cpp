@@ -8,6 +8,7 @@
 
 namespace {
 std::atomic<long> viajes{0};
+std::atomic<long> sentencias{0};
 std::atomic<long long> retrasoUs{0};
 } // namespace
 
@@ -19,8 +20,13 @@ void Enlace::RetrasoPorViaje(std::chrono::microseconds retraso) {
     retrasoUs = retraso.count();
 }
 
-void Enlace::Viaja() {
+long Enlace::Sentencias() {
+    return sentencias.load();
+}
+
+void Enlace::Viaja(long n) {
     ++viajes;
+    sentencias += n;
     if (const long long us = retrasoUs.load(); us > 0) {
         std::this_thread::sleep_for(std::chrono::microseconds(us));
     }

@@ -55,13 +55,16 @@ public:
     // program started: each statement or batch run, each query opened, each transaction
     // begun or ended. A query's rows come in its answer.
     static long Viajes();
+    // Statements and queries those requests carried (a batch carries several).
+    static long Sentencias();
     // A wait added to every round trip from now on, to see how the program would do on a
     // slower network than the one it runs on (the benchmarks). Zero: none.
     static void RetrasoPorViaje(std::chrono::microseconds retraso);
 
 protected:
-    // Counts one round trip (and waits the set delay); the engines call it for each request.
-    static void Viaja();
+    // Counts one round trip carrying `sentencias` statements (and waits the set delay); the
+    // engines call it for each request.
+    static void Viaja(long sentencias = 1);
     // One request with several statements; by default, one request each.
     virtual void EnviaLote(std::span<const std::string> sentencias);
 

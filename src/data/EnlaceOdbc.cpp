@@ -368,11 +368,16 @@ void EnlaceOdbc::EnviaLote(std::span<const std::string> sentencias) {
         lote += sql;
         lote += '\n';
     }
-    Ejecuta(lote);
+    Viaja(static_cast<long>(sentencias.size()));
+    EjecutaTexto(lote);
 }
 
 void EnlaceOdbc::Ejecuta(const std::string& sql) {
     Viaja();
+    EjecutaTexto(sql);
+}
+
+void EnlaceOdbc::EjecutaTexto(const std::string& sql) {
     Sentencia st(d_->hdbc);
     if (st.h() == SQL_NULL_HSTMT) {
         Falla("Execute", SQL_HANDLE_DBC, d_->hdbc);

@@ -41,6 +41,8 @@ protected:
                                             const std::vector<Valor>& parametros) override;
 
 private:
+    // Sends a statement text as one batch, without counting a round trip.
+    void EjecutaTexto(const std::string& sql);
     std::unique_ptr<Cursor> Abre(const std::string& sql, const std::vector<Valor>& parametros,
                                  bool conHora);
 

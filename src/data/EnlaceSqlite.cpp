@@ -270,7 +270,7 @@ void EnlaceSqlite::Ejecuta(const std::string& sql) {
 }
 
 void EnlaceSqlite::EnviaLote(std::span<const std::string> sentencias) {
-    Viaja();
+    Viaja(static_cast<long>(sentencias.size()));
     for (const std::string& sql : sentencias) {
         EjecutaTexto(sql);
     }

@@ -125,6 +125,12 @@ void TPantallaPrincipal::IniciaMarco() {
     objUsuario->SetUsuario(UsuarioRegistrado());
 }
 
+void TPantallaPrincipal::PermisosAlAbrir() {
+    objUsuario->RecuerdaPermisos(true);
+    Permisos();
+    objUsuario->RecuerdaPermisos(false);
+}
+
 std::string TPantallaPrincipal::UsuarioRegistrado() {
     return TIni(TIni::kConfig).GetEntry("Variables", "Usuario", "");
 }

@@ -81,6 +81,8 @@ public:
     // and "Configuración" without C1 (system "US"). A screen gates its own controls first
     // and then calls this.
     virtual void Permisos();
+    // Permisos as the screen opens: the user's grants are read once for all its questions.
+    void PermisosAlAbrir();
 
     // Text of the about box's notice.
     static const char* const kDerechos;

@@ -9,6 +9,8 @@
 // Start-up and loading
 
 void TPerfiles::FormInitialize(TControl*) {
+    // The opening loads the first profile twice (see the end): the second time from memory.
+    oPerfil.RecuerdaLecturas(true);
     IniciaMarco(); // menu bar and the logged-in user's account object
     Cargar_vars();
     CargaPerfiles();
@@ -17,7 +19,7 @@ void TPerfiles::FormInitialize(TControl*) {
         arrayPerfilesChange(arrayPerfiles, true);
     }
     oFolderPage1->Select();
-    Permisos();
+    PermisosAlAbrir();
     const auto imagen = [](TArrayBrwColumn*, const std::string& texto, int) {
         return texto.empty() ? 2 : 1;
     };
@@ -26,6 +28,7 @@ void TPerfiles::FormInitialize(TControl*) {
     }
     // With rows this fires the change event: the first profile loads a second time.
     arrayPerfiles->GoTop();
+    oPerfil.RecuerdaLecturas(false);
 }
 
 void TPerfiles::Cargar_vars() {

@@ -219,7 +219,7 @@ void TUsuarios::FormInitialize(TControl*) {
     MuestraFila();
     CargaPerfilesTodos();
     oFolderPage2->Select();
-    Permisos();
+    PermisosAlAbrir();
     arrEmpleados->GoTop();
 }
 
@@ -407,6 +407,13 @@ void TUsuarios::txtConfirmacionExit(TControl*) {
 }
 
 void TUsuarios::btnGuardarClick(TControl*) {
+    // The policy's values are read once for all the checks of this save.
+    objEditado->RecuerdaPolitica(true);
+    Guarda();
+    objEditado->RecuerdaPolitica(false);
+}
+
+void TUsuarios::Guarda() {
     if (!ValidaRequeridos()) {
         MsgInfo("Los campos marcados con * son requeridos.");
         return;

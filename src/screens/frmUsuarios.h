@@ -78,6 +78,8 @@ public:
     void arrEmpleadosColumn2DataDblClick(TControl* oSender, int nFlags, int nX, int nY);
     void btnNuevoClick(TControl* oSender);
     void btnGuardarClick(TControl* oSender);
+    // What "Guardar" does: checks, saves, reloads and writes the audit row.
+    void Guarda();
     void btnBorrarClick(TControl* oSender);
     void btnAgregarPClick(TControl* oSender);
     void btnEliminarPClick(TControl* oSender);

@@ -1,7 +1,9 @@
 // Profiles and their grants through clsPerfil on the embedded engine.
 #include "BaseCuentas.h"
 #include "accounts/clsPerfil.h"
+#include "data/Enlace.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -187,6 +189,44 @@ TEST_F(Perfiles, UnaSentenciaRechazadaNoDejaNadaAMedias) {
             << c.que << ": " << p.UltimoRechazo();
         EXPECT_EQ(Todo(), antes) << c.que;
     }
+}
+
+// "Marcar Todas" reads the options and the grants once, whatever the number of functions,
+// and stores the same rows as granting each function on its own: a grant stored in other case
+// or with blanks counts as there (the database compares so).
+TEST_F(Perfiles, TodasLasFuncionesEnUnasPocasIdasYVueltas) {
+    std::vector<std::string> funciones = {"A", "R"};
+    for (int f = 0; f < 40; ++f) {
+        const std::string clave = "F" + std::to_string(f);
+        funciones.push_back(clave);
+        Ejecuta("insert into funciones values ('" + clave + "', 'X', 'NOM')");
+        for (int o = 0; o < 5; ++o) {
+            Ejecuta("insert into opciones values ('" + clave + "-" + std::to_string(o) +
+                    "', 'X', 'NOM', '" + clave + "')");
+        }
+    }
+    const std::string uno = Nuevo();
+    const std::string todos = Nuevo();
+    for (const std::string& id : {uno, todos}) {
+        Ejecuta("insert into perfil_funcion values ('a', 'a1 ', " + id + ")");
+    }
+
+    const long antes = Enlace::Viajes();
+    clsPerfil p1;
+    ASSERT_TRUE(p1.GuardaFunciones(uno, {"A"}, "NOM", true)) << p1.UltimoRechazo();
+    const long conUna = Enlace::Viajes() - antes;
+    const long antes2 = Enlace::Viajes();
+    clsPerfil p2;
+    ASSERT_TRUE(p2.GuardaFunciones(todos, funciones, "NOM", true)) << p2.UltimoRechazo();
+    EXPECT_EQ(Enlace::Viajes() - antes2, conUna);
+    EXPECT_LE(conUna, 6);
+
+    EXPECT_EQ(Grants(uno), (Textos{"a/a1 ", "A/A2"}));
+    // Every option of every function, each once, the existing grant kept as it was.
+    const Textos filas = Grants(todos);
+    EXPECT_EQ(filas.size(), 3u + 40u * 5u);
+    EXPECT_EQ(std::count(filas.begin(), filas.end(), "a/a1 "), 1);
+    EXPECT_EQ(std::count(filas.begin(), filas.end(), "F39/F39-4"), 1);
 }
 
 TEST_F(Perfiles, CuentaCadaSentenciaEnviada) {
