@@ -475,7 +475,9 @@ void EnlaceOdbc::Confirma() {
     if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, d_->hdbc, SQL_COMMIT))) {
         Falla("CommitTrans", SQL_HANDLE_DBC, d_->hdbc);
     }
-    // Committed: back to autocommit (the driver drops the empty transaction it opened next).
+    // Committed: back to autocommit. The driver began the next transaction with the commit
+    // and now ends it, which is one more request to the server.
+    Viaja(0);
     SQLSetConnectAttr(d_->hdbc, SQL_ATTR_AUTOCOMMIT,
                       reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
 }
@@ -490,6 +492,7 @@ void EnlaceOdbc::Deshace() noexcept {
         if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, d_->hdbc, SQL_ROLLBACK))) {
             vigente_ = false; // a link that cannot roll back is not given out again
         }
+        Viaja(0); // as after a commit, the driver ends the transaction it began next
     }
     SQLSetConnectAttr(d_->hdbc, SQL_ATTR_AUTOCOMMIT,
                       reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);

@@ -20,7 +20,28 @@ std::string CampoDe(const ServidorTds::Evento& e, const std::string& clave) {
     return "(falta)";
 }
 
-const char* const kGuion = R"({"renglones": true, "reglas": [
+// 3,000 rows for the "muchas" query, the columns of "tipos".
+std::string Muchas() {
+    std::string filas;
+    for (int i = 0; i < 3000; ++i) {
+        filas += std::string(i ? "," : "") + "[\"fila" + std::to_string(i) +
+                 "\", \"N\", \"2024-01-31 13:45:10\", \"1.50\", " + std::to_string(i) + ", 0]";
+    }
+    return filas;
+}
+
+std::string Guion() {
+    return R"({"renglones": true, "reglas": [
+  {"contiene": "from muchas",
+   "columnas": [{"nombre": "texto", "tipo": "varchar", "largo": 10},
+                {"nombre": "nombre", "tipo": "nvarchar", "largo": 20},
+                {"nombre": "alta", "tipo": "datetime"},
+                {"nombre": "sueldo", "tipo": "decimal", "precision": 10, "escala": 2},
+                {"nombre": "n", "tipo": "int"},
+                {"nombre": "activo", "tipo": "bit"}],
+   "filas": [)" +
+           Muchas() +
+           R"(]},
   {"contiene": "'rechazado'",
    "error": {"numero": 2627, "clase": 14,
              "mensaje": "Violation of PRIMARY KEY constraint 'PK_perfil_centro'. Cannot insert duplicate key in object 'dbo.perfil_centro'."}},
@@ -34,12 +55,13 @@ const char* const kGuion = R"({"renglones": true, "reglas": [
    "filas": [[{"hex": "818D8F909DE9"}, "Añón €", "2024-01-31 13:45:10", "12.50", 7, 1],
              [null, null, null, null, null, null]]}
 ]})";
+}
 
 } // namespace
 
 class SqlServer : public BaseDePrueba {
 protected:
-    explicit SqlServer(const char* guion = kGuion) : servidor_(guion) {
+    explicit SqlServer(const std::string& guion = Guion()) : servidor_(guion) {
         ConfiguraSql("empresa", "app", "clave");
     }
 
@@ -195,6 +217,52 @@ TEST_F(SqlServerSinTransacciones, UnComienzoRechazadoNoEnviaNadaYDejaElEnlaceLim
     rs.ActiveConnection(otra.Conexion());
     rs.Open("select @@trancount");
     EXPECT_EQ(rs.Fields(0).Value.Entero(), 0);
+}
+
+// The program's count of round trips is the server's count of requests: an action's
+// statements go as one batch between the transaction's beginning and end, and the rows of a
+// query, however many, come in its one answer.
+TEST_F(SqlServer, LasIdasYVueltasContadasSonLasPeticionesQueElServidorRecibe) {
+    ASSERT_NE(cnx_.Conexion(), nullptr);
+    const auto peticiones = [&] {
+        std::size_t n = 0;
+        for (const auto& e : servidor_.Registro()) {
+            n += e.tipo == "lote" || e.tipo == "rpc" || e.tipo == "tm" ? 1 : 0;
+        }
+        return static_cast<long>(n);
+    };
+    long antesServidor = peticiones();
+    long antes = Enlace::Viajes();
+    {
+        TransaccionBD t(cnx_);
+        for (int i = 0; i < 50; ++i) {
+            t.Ejecuta("insert into perfil_centro values ('C" + std::to_string(i) + "', 7)");
+        }
+        ASSERT_TRUE(t.Termina()) << t.Error();
+    }
+    EXPECT_EQ(Enlace::Viajes() - antes, peticiones() - antesServidor);
+    EXPECT_LE(Enlace::Viajes() - antes, 4); // begin, the batch, commit, the driver's end
+
+    // A refused one: rolled back, counted the same way.
+    antesServidor = peticiones();
+    antes = Enlace::Viajes();
+    {
+        TransaccionBD t(cnx_);
+        t.Ejecuta("insert into perfil_centro values ('rechazado', 7)");
+        EXPECT_FALSE(t.Termina());
+    }
+    EXPECT_EQ(Enlace::Viajes() - antes, peticiones() - antesServidor);
+
+    antesServidor = peticiones();
+    antes = Enlace::Viajes();
+    RecordSet rs = Abre("select texto, nombre, alta, sueldo, n, activo from muchas");
+    long filas = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ++filas;
+    }
+    EXPECT_EQ(filas, 3000);
+    EXPECT_EQ(Enlace::Viajes() - antes, 1);
+    EXPECT_EQ(peticiones() - antesServidor, 1);
 }
 
 TEST_F(SqlServer, LosValoresLleganComoElServidorLosGuarda) {

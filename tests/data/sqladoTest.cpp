@@ -1,6 +1,7 @@
 #include "data/sqlado.h"
 
 #include "BaseDePrueba.h"
+#include "data/Enlace.h"
 #include "data/ErrorBD.h"
 #include "data/Sql.h"
 #include "data/TransaccionBD.h"
@@ -215,6 +216,52 @@ TEST_F(sqladoLectura, TransaccionTodoONada) {
     }
     EXPECT_EQ(Filas("select t from prueba where t in ('a', 'b', 'c', 'd')"),
               (std::vector<std::vector<std::string>>{{"d"}}));
+}
+
+// Statements sent together store what they store sent one by one: the same text through the
+// same translation, in the same order, each seeing what the ones before it did.
+TEST_F(sqladoLectura, EnLoteGuardaLoMismoQueUnaAUna) {
+    const std::vector<std::string> plantillas = {
+        "insert into {} values ('Dos', 'cd', 7, 1.25, '2024-01-31', 'S')",
+        "insert into {} values ('O''Hara', N'ñ', 8, 0, '2024-02-29', 'N')",
+        "update {} set t = upper(t), n = n + 1 where s = 'S'",
+        "insert into {} select t, c, n * 10, d, f, s from {} where n > 7",
+        "delete from {} where t is null",
+        "update {} set c = substring(ltrim(t), 1, 2) where n = 80",
+    };
+    auto para = [&](const std::string& tabla) {
+        std::vector<std::string> sentencias;
+        for (std::string p : plantillas) {
+            for (std::size_t i; (i = p.find("{}")) != std::string::npos;) {
+                p.replace(i, 2, tabla);
+            }
+            sentencias.push_back(p);
+        }
+        return sentencias;
+    };
+    Ejecuta("create table una (t varchar(10), c char(4), n int, d decimal(10,2), f datetime, "
+            "s char(1))");
+    Ejecuta("insert into una select * from prueba");
+    Ejecuta("create table lote (t varchar(10), c char(4), n int, d decimal(10,2), f datetime, "
+            "s char(1))");
+    Ejecuta("insert into lote select * from prueba");
+
+    for (const std::string& sql : para("una")) {
+        ASSERT_TRUE(cnx_.Ejecuta(sql)) << sql << ": " << cnx_.UltimoError();
+    }
+    const long antes = Enlace::Viajes();
+    TransaccionBD t(cnx_);
+    for (const std::string& sql : para("lote")) {
+        t.Ejecuta(sql);
+    }
+    ASSERT_TRUE(t.Termina()) << t.Error();
+    EXPECT_EQ(Enlace::Viajes() - antes, 3); // begin, the batch, commit
+
+    const auto filas = [&](const char* tabla) {
+        return Filas(std::string("select * from ") + tabla + " order by n, t");
+    };
+    EXPECT_EQ(filas("lote"), filas("una"));
+    EXPECT_EQ(filas("una").size(), 5u);
 }
 
 TEST_F(sqladoLectura, TransaccionDejaElEnlaceSinTransaccionPasePoLoQuePase) {
