@@ -10,8 +10,10 @@ struct ParametrosBD {
     std::string base; // the database; empty or "master" means the server's catalogue
     std::string usuario; // SQL Server log-in, used unless `integrada`
     std::string clave;
-    bool integrada = true; // integrated (Windows) log-on
-    std::string odbc;      // when not empty, the ODBC connection string to use instead
+    bool integrada = true;           // integrated (Windows) log-on
+    std::string odbc;                // when not empty, the ODBC connection string to use instead
+    std::string controlador;         // the ODBC driver; empty: the platform's usual one
+    bool confiarCertificado = false; // trust a server certificate of the server's own making
 
     // Reads a connection string, either an ADO one ("Provider=SQLOLEDB;Server=...;database=...;
     // uid=...;pwd=..." or "...;Trusted_Connection=yes") or an ODBC one (with DRIVER= or DSN=),

@@ -9,14 +9,18 @@
 namespace {
 
 struct Ajustes {
-    std::string servidor, base, id, pwd, autowin;
+    std::string servidor, base, id, pwd, autowin, controlador, confiar;
 };
 
 Ajustes Lee() {
     const TIni ini(TIni::kConfig);
-    return {ini.GetEntry("CONFIG", "SERVER", ""), ini.GetEntry("CONFIG", "BD", ""),
-            ini.GetEntry("CONFIG", "ID", ""), ini.GetEntry("CONFIG", "PWD", ""),
-            ini.GetEntry("CONFIG", "AUTOWIN", "")};
+    return {ini.GetEntry("CONFIG", "SERVER", ""),
+            ini.GetEntry("CONFIG", "BD", ""),
+            ini.GetEntry("CONFIG", "ID", ""),
+            ini.GetEntry("CONFIG", "PWD", ""),
+            ini.GetEntry("CONFIG", "AUTOWIN", ""),
+            ini.GetEntry("CONFIG", "CONTROLADOR", ""),
+            ini.GetEntry("CONFIG", "CONFIAR_CERTIFICADO", "")};
 }
 
 } // namespace
@@ -41,6 +45,20 @@ std::string clsConexion::CadenaConexion() {
     return CadenaConexion(a.servidor, a.base, a.id, a.pwd, a.autowin);
 }
 
+ParametrosBD clsConexion::ParametrosDeConfig() {
+    const Ajustes a = Lee();
+    ParametrosBD p;
+    p.servidor = a.servidor;
+    p.base = a.base;
+    p.usuario = a.id;
+    p.clave = a.pwd;
+    p.integrada = !EsLoginSql(a.autowin);
+    p.controlador = a.controlador;
+    const std::string confiar = Cadena::Recorta(a.confiar);
+    p.confiarCertificado = confiar == ".T." || confiar == ".t.";
+    return p;
+}
+
 bool clsConexion::Conectar() {
     auto cnx = std::make_shared<ConexionBD>();
     oOdbc = cnx;
@@ -48,12 +66,7 @@ bool clsConexion::Conectar() {
     // The string is kept as the settings build it; the connection takes the values
     // themselves, so that a ";" inside one of them changes nothing.
     cnx->ConnectionString(CadenaConexion(a.servidor, a.base, a.id, a.pwd, a.autowin));
-    ParametrosBD p;
-    p.servidor = a.servidor;
-    p.base = a.base;
-    p.usuario = a.id;
-    p.clave = a.pwd;
-    p.integrada = !EsLoginSql(a.autowin);
+    const ParametrosBD p = ParametrosDeConfig();
     cnx->Parametros(p);
     std::string operacion;
     try {

@@ -43,6 +43,10 @@ public:
                                       const std::string& autowin);
     // The same from config.ini in the working folder.
     static std::string CadenaConexion();
+    // The connection settings of config.ini: SERVER, BD, ID, PWD, AUTOWIN, and the optional
+    // CONTROLADOR (the ODBC driver's name; empty: the platform's usual one) and
+    // CONFIAR_CERTIFICADO (".T.": trust a certificate of the server's own making).
+    static ParametrosBD ParametrosDeConfig();
     // True when AUTOWIN asks for the SQL Server log-in (".F." or ".f.", blanks aside).
     static bool EsLoginSql(const std::string& autowin);
 

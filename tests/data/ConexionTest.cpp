@@ -5,6 +5,7 @@
 #include "data/ErrorBD.h"
 #include "data/ParametrosBD.h"
 #include "data/RechazoBD.h"
+#include "data/TIni.h"
 
 TEST(clsConexion, AutowinEligeLaCadenaDeConexion) {
     const std::string sqlLogin = "provider=SQLOLEDB;server=srv;database=emp;uid=sa;pwd=p;w;";
@@ -23,6 +24,20 @@ TEST(clsConexion, AutowinEligeLaCadenaDeConexion) {
     CarpetaTemporal sinIni;
     EXPECT_EQ(clsConexion::CadenaConexion(),
               "Provider=SQLOLEDB;Server=;database=;Trusted_Connection=yes");
+}
+
+TEST(clsConexion, ElControladorYLaConfianzaSalenDeConfigIni) {
+    CarpetaTemporal carpeta;
+    EXPECT_EQ(clsConexion::ParametrosDeConfig().controlador, "");
+    EXPECT_FALSE(clsConexion::ParametrosDeConfig().confiarCertificado);
+    TIni ini("./config.ini");
+    ini.SetEntry("CONFIG", "CONTROLADOR", "ODBC Driver 18 for SQL Server");
+    ini.SetEntry("CONFIG", "CONFIAR_CERTIFICADO", ".T.");
+    ini.SetEntry("CONFIG", "AUTOWIN", ".F.");
+    const ParametrosBD p = clsConexion::ParametrosDeConfig();
+    EXPECT_EQ(p.controlador, "ODBC Driver 18 for SQL Server");
+    EXPECT_TRUE(p.confiarCertificado);
+    EXPECT_FALSE(p.integrada);
 }
 
 TEST(clsConexion, CadenaOdbcParaSqlServer) {
@@ -52,6 +67,22 @@ TEST(clsConexion, CadenaOdbcParaSqlServer) {
         ADD_FAILURE() << "a value holding \"};\" was accepted";
     } catch (const ErrorBD& e) {
         EXPECT_NE(e.Descripcion().find("El valor de PWD en config.ini"), std::string::npos);
+    }
+    // Another driver named in config.ini: the server as written, ODBC's braces, and the
+    // server's own certificate trusted only when asked.
+    p.clave = "a;b}c";
+    p.controlador = " ODBC Driver 18 for SQL Server ";
+    EXPECT_EQ(CadenaOdbc::De(p), "DRIVER={ODBC Driver 18 for SQL Server};Server=10.0.0.5, 1433;"
+                                 "Database=empresa;UID=sa;PWD={a;b}}c};");
+    p.confiarCertificado = true;
+    EXPECT_EQ(CadenaOdbc::De(p).substr(CadenaOdbc::De(p).rfind("PWD")),
+              "PWD={a;b}}c};TrustServerCertificate=Yes;");
+    p.controlador = "mal};DRIVER={otro";
+    try {
+        CadenaOdbc::De(p);
+        ADD_FAILURE() << "a driver name holding \"};\" was accepted";
+    } catch (const ErrorBD& e) {
+        EXPECT_NE(e.Descripcion().find("CONTROLADOR"), std::string::npos);
     }
     // Read back, a braced value is whole again.
     const ParametrosBD leidos =

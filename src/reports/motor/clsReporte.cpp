@@ -4,7 +4,6 @@
 #include "data/ConexionBD.h"
 #include "data/ConsultaParametrizada.h"
 #include "data/ErrorBD.h"
-#include "data/TIni.h"
 #include "data/clsConexion.h"
 #include "reports/motor/DatosReporte.h"
 #include "reports/motor/ErrorReporte.h"
@@ -17,18 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The connection settings of config.ini, for tables nobody logged on.
-ParametrosBD DeConfig() {
-    const TIni ini(TIni::kConfig);
-    ParametrosBD p;
-    p.servidor = ini.GetEntry("CONFIG", "SERVER", "");
-    p.base = ini.GetEntry("CONFIG", "BD", "");
-    p.usuario = ini.GetEntry("CONFIG", "ID", "");
-    p.clave = ini.GetEntry("CONFIG", "PWD", "");
-    p.integrada = !clsConexion::EsLoginSql(ini.GetEntry("CONFIG", "AUTOWIN", ""));
-    return p;
-}
 
 // Reads "DD/MM/YYYY" or "YYYY-MM-DD".
 bool LeeFecha(const std::string& texto, Fecha& f) {
@@ -165,7 +152,8 @@ void clsReporte::SetLogOnInfo(int nTabla, const std::string& servidor, const std
               std::to_string(nTabla) + ".");
         return;
     }
-    ParametrosBD p;
+    // The driver is the machine's, as config.ini names it; the rest is the log-on given.
+    ParametrosBD p = clsConexion::ParametrosDeConfig();
     p.servidor = servidor;
     p.base = base;
     p.usuario = id;
@@ -298,7 +286,8 @@ std::shared_ptr<const ReporteEjecutado> clsReporte::Ejecuta() {
         auto& cnx = conexiones[cuerpo];
         if (!cnx) {
             const auto dada = conexiones_.find(cuerpo);
-            const ParametrosBD p = dada != conexiones_.end() ? dada->second : DeConfig();
+            const ParametrosBD p =
+                dada != conexiones_.end() ? dada->second : clsConexion::ParametrosDeConfig();
             cnx = std::make_shared<ConexionBD>();
             cnx->Parametros(p);
             try {
@@ -342,7 +331,8 @@ std::shared_ptr<const ReporteEjecutado> clsReporte::Ejecuta() {
     std::string empresa = Empresa(d, consultaEmpresa, *conexion(0), valores);
     if (empresa.empty()) {
         const auto dada = conexiones_.find(0);
-        empresa = dada != conexiones_.end() ? dada->second.base : DeConfig().base;
+        empresa =
+            dada != conexiones_.end() ? dada->second.base : clsConexion::ParametrosDeConfig().base;
     }
 
     return std::make_shared<ReporteEjecutado>(d, std::move(cuerpos), empresa, Filtros(valores),
