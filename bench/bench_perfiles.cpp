@@ -3,6 +3,7 @@
 // screen's start-up (built, loaded, gated and painted), "Marcar Todas" over every function
 // and its clearing, and saving 2,000 marked centres, each beside the statements the screen
 // sent for it. Goal: every action under 1 s.
+#include "AvisosMudos.h"
 #include "DatosGrandes.h"
 #include "Medicion.h"
 #include "base/Avisos.h"
@@ -25,19 +26,6 @@ using DatosGrandes::kCentros;
 using DatosGrandes::kFunciones;
 using DatosGrandes::kOpciones;
 constexpr int kVeces = 5;
-
-// Messages are counted, not shown: a dialog would wait for a person.
-class AvisosMudos final : public Avisos {
-public:
-    void Info(const std::string&, const std::string&) override { ++info; }
-    void Stop(const std::string& texto, const std::string&) override {
-        ++stop;
-        std::fprintf(stderr, "mensaje de error: %s\n", texto.c_str());
-    }
-    bool NoYes(const std::string&, const std::string&) override { return false; }
-    int info = 0;
-    int stop = 0;
-};
 
 struct Medida {
     std::vector<double> ms;

@@ -6,6 +6,7 @@
 // statements travelled together) and the times:
 //     accion: N idas y vueltas, M sentencias, T0 ms / T05 ms / T20 ms
 // Goal: at most about 10 round trips an action, 15 a screen opening, and under 1 s at 20 ms.
+#include "AvisosMudos.h"
 #include "DatosGrandes.h"
 #include "Medicion.h"
 #include "base/Avisos.h"
@@ -26,18 +27,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Messages are counted, not shown; a question is answered yes.
-class AvisosMudos final : public Avisos {
-public:
-    void Info(const std::string&, const std::string&) override {}
-    void Stop(const std::string& texto, const std::string&) override {
-        ++errores;
-        std::fprintf(stderr, "mensaje de error: %s\n", texto.c_str());
-    }
-    bool NoYes(const std::string&, const std::string&) override { return true; }
-    int errores = 0;
-};
 
 struct Caso {
     const char* nombre;
@@ -205,7 +194,7 @@ int main(int argc, char** argv) {
     OffscreenPorOmision();
     QApplication app(argc, argv);
     Application->cTitle("Rizeveriroredo");
-    AvisosMudos avisos;
+    AvisosMudos avisos(true); // "¿Seguro que desea eliminar...?": sí
     Avisos* const anteriores = Avisos::Instala(&avisos);
     const CarpetaDemo carpeta("red");
     TIni("config.ini").SetEntry("VARIABLES", "Usuario", DemoEmpresa::kUsuario);
@@ -239,7 +228,7 @@ int main(int argc, char** argv) {
                     cumple ? "" : "  (META NO CUMPLIDA)");
     }
     Avisos::Instala(anteriores);
-    if (avisos.errores > 0) {
+    if (avisos.stop > 0) {
         std::fprintf(stderr, "hubo mensajes de error\n");
         return 1;
     }

@@ -60,14 +60,17 @@ TEST(clsConexion, CadenaOdbcParaSqlServer) {
                                      cola);
     p.clave = "se}cr";
     EXPECT_NE(CadenaOdbc::De(p).find(";PWD={se}cr};"), std::string::npos);
-    // What FreeTDS cannot take is refused in Spanish, naming the setting.
+    // What the driver cannot take is refused in Spanish, naming the setting.
+    const auto rechazo = [](const ParametrosBD& q) {
+        try {
+            CadenaOdbc::De(q);
+        } catch (const ErrorBD& e) {
+            return e.Descripcion();
+        }
+        return std::string("(aceptada)");
+    };
     p.clave = "a};b";
-    try {
-        CadenaOdbc::De(p);
-        ADD_FAILURE() << "a value holding \"};\" was accepted";
-    } catch (const ErrorBD& e) {
-        EXPECT_NE(e.Descripcion().find("El valor de PWD en config.ini"), std::string::npos);
-    }
+    EXPECT_NE(rechazo(p).find("El valor de PWD en config.ini"), std::string::npos);
     // Another driver named in config.ini: the server as written, ODBC's braces, and the
     // server's own certificate trusted only when asked.
     p.clave = "a;b}c";
@@ -78,12 +81,7 @@ TEST(clsConexion, CadenaOdbcParaSqlServer) {
     EXPECT_EQ(CadenaOdbc::De(p).substr(CadenaOdbc::De(p).rfind("PWD")),
               "PWD={a;b}}c};TrustServerCertificate=Yes;");
     p.controlador = "mal};DRIVER={otro";
-    try {
-        CadenaOdbc::De(p);
-        ADD_FAILURE() << "a driver name holding \"};\" was accepted";
-    } catch (const ErrorBD& e) {
-        EXPECT_NE(e.Descripcion().find("CONTROLADOR"), std::string::npos);
-    }
+    EXPECT_NE(rechazo(p).find("El valor de CONTROLADOR en config.ini"), std::string::npos);
     // Read back, a braced value is whole again.
     const ParametrosBD leidos =
         ParametrosBD::DesdeCadena("Server=h;database=d;uid=u;pwd={a;b}}c};");

@@ -20,7 +20,16 @@ std::string CampoDe(const ServidorTds::Evento& e, const std::string& clave) {
     return "(falta)";
 }
 
-// 3,000 rows for the "muchas" query, the columns of "tipos".
+// The columns of the "tipos" and "muchas" queries: one of each kind the program reads.
+const char* const kColumnas = R"("columnas": [
+    {"nombre": "texto", "tipo": "varchar", "largo": 10},
+    {"nombre": "nombre", "tipo": "nvarchar", "largo": 20},
+    {"nombre": "alta", "tipo": "datetime"},
+    {"nombre": "sueldo", "tipo": "decimal", "precision": 10, "escala": 2},
+    {"nombre": "n", "tipo": "int"},
+    {"nombre": "activo", "tipo": "bit"}],)";
+
+// 3,000 rows for the "muchas" query.
 std::string Muchas() {
     std::string filas;
     for (int i = 0; i < 3000; ++i) {
@@ -31,27 +40,14 @@ std::string Muchas() {
 }
 
 std::string Guion() {
-    return R"({"renglones": true, "reglas": [
-  {"contiene": "from muchas",
-   "columnas": [{"nombre": "texto", "tipo": "varchar", "largo": 10},
-                {"nombre": "nombre", "tipo": "nvarchar", "largo": 20},
-                {"nombre": "alta", "tipo": "datetime"},
-                {"nombre": "sueldo", "tipo": "decimal", "precision": 10, "escala": 2},
-                {"nombre": "n", "tipo": "int"},
-                {"nombre": "activo", "tipo": "bit"}],
-   "filas": [)" +
-           Muchas() +
-           R"(]},
+    return std::string(R"({"renglones": true, "reglas": [
+  {"contiene": "from muchas", )") +
+           kColumnas + R"( "filas": [)" + Muchas() + R"(]},
   {"contiene": "'rechazado'",
    "error": {"numero": 2627, "clase": 14,
              "mensaje": "Violation of PRIMARY KEY constraint 'PK_perfil_centro'. Cannot insert duplicate key in object 'dbo.perfil_centro'."}},
-  {"contiene": "from tipos",
-   "columnas": [{"nombre": "texto", "tipo": "varchar", "largo": 10},
-                {"nombre": "nombre", "tipo": "nvarchar", "largo": 20},
-                {"nombre": "alta", "tipo": "datetime"},
-                {"nombre": "sueldo", "tipo": "decimal", "precision": 10, "escala": 2},
-                {"nombre": "n", "tipo": "int"},
-                {"nombre": "activo", "tipo": "bit"}],
+  {"contiene": "from tipos", )" +
+           kColumnas + R"(
    "filas": [[{"hex": "818D8F909DE9"}, "Añón €", "2024-01-31 13:45:10", "12.50", 7, 1],
              [null, null, null, null, null, null]]}
 ]})";
