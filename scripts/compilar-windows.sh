@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks, without a Windows machine, what can be checked here of the Windows build: Debian's
 # MinGW-w64 g++ cross-compiles for 64-bit Windows, into build-mingw/,
-#   - every source of the libraries without Qt (base, data, accounts, tools, the report
-#     engine) and the platform file of ui, with the project's warnings as errors;
+#   - every source of the libraries without Qt (base, with the platform file, data, accounts,
+#     tools, the report engine), with the project's warnings as errors;
 #   - the base tests, with GoogleTest from its Debian sources, and a check of the platform
 #     file, both linked and run with Wine (wine64) when it is installed;
 #   - GeneraDemo, linked as far as it goes: Debian has no Windows build of SOCI or SQLite, so
@@ -55,7 +55,7 @@ export -f compila
 
 nombres=(rz_base rz_data rz_accounts rz_tools rz_motor)
 carpetas=(src/base src/data src/accounts src/tools src/reports/motor)
-fuentes=("$salida/Esquema.cpp" src/ui/Plataforma.cpp)
+fuentes=("$salida/Esquema.cpp")
 for carpeta in "${carpetas[@]}"; do
   fuentes+=("$carpeta"/*.cpp)
 done
@@ -107,19 +107,20 @@ for f in tests/base/*.cpp tests/support/core/main.cpp; do
   "$cxx" -std=c++20 -O1 -I src -I "$gtest/include" -c "$f" -o "$salida/obj/prueba_$(basename "$f").o"
   pruebas+=("$salida/obj/prueba_$(basename "$f").o")
 done
-enlaza "$salida/test_base.exe" "${pruebas[@]}" "$salida/librz_base.a" "$salida/obj/gtest-all.o"
+enlaza "$salida/test_base.exe" "${pruebas[@]}" "$salida/librz_base.a" "$salida/obj/gtest-all.o" \
+  -ldbghelp
 corre "$salida/test_base.exe" --gtest_brief=1
 
 echo "Archivo de plataforma:"
 "$cxx" -std=c++20 -O1 -I src -c tests/windows/PlataformaWindows.cpp \
   -o "$salida/obj/PlataformaWindows.o"
 enlaza "$salida/plataforma.exe" "$salida/obj/PlataformaWindows.o" \
-  "$(objeto src/ui/Plataforma.cpp)" -ldbghelp
+  "$(objeto src/base/Plataforma.cpp)" -ldbghelp
 corre "$salida/plataforma.exe"
 
 echo "GeneraDemo.exe:"
 if enlaza "$salida/GeneraDemo.exe" "$(objeto src/tools/GeneraDemo.cpp)" "$salida/librz_tools.a" \
-  "$salida/librz_accounts.a" "$salida/librz_data.a" "$salida/librz_base.a" -lodbc32 \
+  "$salida/librz_accounts.a" "$salida/librz_data.a" "$salida/librz_base.a" -lodbc32 -ldbghelp \
   2>"$salida/GeneraDemo.enlace"; then
   echo "  enlazó (¿hay ya SOCI y SQLite para MinGW?)"
 else

@@ -1,5 +1,7 @@
 #include "base/Fecha.h"
 
+#include "base/Plataforma.h"
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -17,13 +19,7 @@ long DiasCiviles(int anio, int mes, int dia) {
 } // namespace
 
 Fecha Fecha::Ahora() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &t);
-#else
-    localtime_r(&t, &local);
-#endif
+    const std::tm local = Plataforma::HoraLocal(std::time(nullptr));
     return Fecha{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                  local.tm_hour,        local.tm_min,     local.tm_sec};
 }

@@ -1,74 +1,29 @@
 #include "data/ArchivoSeguro.h"
 
+#include "base/Plataforma.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
 
-#ifdef _WIN32
-#include <io.h>
-#include <process.h>
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
-
 namespace fs = std::filesystem;
 
-namespace {
-
-// Flushes the stream's buffers and then the operating system's, so that a power cut or a
-// killed program cannot leave the renamed file empty.
-bool AlDisco(std::FILE* archivo) {
-    if (std::fflush(archivo) != 0) {
-        return false;
-    }
-#ifdef _WIN32
-    return _commit(_fileno(archivo)) == 0;
-#else
-    return fsync(fileno(archivo)) == 0;
-#endif
-}
-
-} // namespace
-
 long ArchivoSeguro::AbreCerrojo(const fs::path& ruta, std::string& error) {
-#ifdef _WIN32
-    HANDLE h = CreateFileW(ruta.wstring().c_str(), GENERIC_READ | GENERIC_WRITE,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        error = Motivo(EACCES);
-        return -1;
+    int numero = 0;
+    const long cerrojo = Plataforma::AbreCerrojo(ruta, numero);
+    if (cerrojo < 0) {
+        error = Motivo(numero);
     }
-    return static_cast<long>(reinterpret_cast<intptr_t>(h));
-#else
-    const int fd = open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = Motivo(errno);
-    }
-    return fd;
-#endif
+    return cerrojo;
 }
 
 bool ArchivoSeguro::Bloquea(long cerrojo) {
-#ifdef _WIN32
-    OVERLAPPED todo{};
-    return LockFileEx(reinterpret_cast<HANDLE>(static_cast<intptr_t>(cerrojo)),
-                      LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &todo) != 0;
-#else
-    return flock(static_cast<int>(cerrojo), LOCK_EX | LOCK_NB) == 0;
-#endif
+    return Plataforma::Bloquea(cerrojo);
 }
 
 void ArchivoSeguro::Libera(long cerrojo) {
-#ifdef _WIN32
-    CloseHandle(reinterpret_cast<HANDLE>(static_cast<intptr_t>(cerrojo)));
-#else
-    close(static_cast<int>(cerrojo)); // closing lets the lock go
-#endif
+    Plataforma::Libera(cerrojo);
 }
 
 std::string ArchivoSeguro::Motivo(int numero) {
@@ -118,7 +73,7 @@ bool ArchivoSeguro::Reemplaza(const fs::path& ruta, const std::string& contenido
     }
     const bool escrito =
         std::fwrite(contenido.data(), 1, contenido.size(), archivo) == contenido.size() &&
-        AlDisco(archivo);
+        Plataforma::AlDisco(archivo);
     const int numero = errno;
     if (std::fclose(archivo) != 0 || !escrito) {
         error = Motivo(escrito ? errno : numero);

@@ -1,6 +1,7 @@
 #include "data/CadenaOdbc.h"
 
 #include "base/Cadena.h"
+#include "base/Plataforma.h"
 #include "data/ErrorBD.h"
 #include "data/Sql.h"
 
@@ -42,11 +43,7 @@ std::string ServidorFreeTds(const std::string& servidor) {
 } // namespace
 
 std::string CadenaOdbc::ControladorPorOmision() {
-#ifdef _WIN32
-    return "SQL Server";
-#else
-    return "FreeTDS";
-#endif
+    return Plataforma::kWindows ? "SQL Server" : "FreeTDS";
 }
 
 bool CadenaOdbc::EsFreeTds(const std::string& controlador) {

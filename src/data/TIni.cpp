@@ -1,6 +1,7 @@
 #include "data/TIni.h"
 
 #include "base/Cp1252.h"
+#include "base/Plataforma.h"
 #include "data/ArchivoSeguro.h"
 #include "data/CerrojoArchivo.h"
 
@@ -165,9 +166,9 @@ Ubicacion Busca(const std::string& texto, const std::vector<Linea>& lineas,
 }
 
 std::string NormalizaRuta(std::string ruta) {
-#ifndef _WIN32
-    std::replace(ruta.begin(), ruta.end(), '\\', '/');
-#endif
+    if (!Plataforma::kWindows) {
+        std::replace(ruta.begin(), ruta.end(), '\\', '/');
+    }
     return ruta;
 }
 
@@ -233,10 +234,7 @@ bool TIni::SetEntry(const std::string& seccion, const std::string& clave,
     const Ubicacion u = Busca(bruto, lineas, seccion, clave);
 
     // New lines follow the file's own line ends and, in a Windows-1252 file, its code page.
-    std::string fin = "\n";
-#ifdef _WIN32
-    fin = "\r\n";
-#endif
+    std::string fin = Plataforma::kWindows ? "\r\n" : "\n";
     if (!lineas.empty()) {
         const Linea& primera = lineas.front();
         if (primera.siguiente > primera.fin) {

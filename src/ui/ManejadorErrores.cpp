@@ -1,8 +1,8 @@
 #include "ui/ManejadorErrores.h"
 
 #include "base/Fecha.h"
+#include "base/Plataforma.h"
 #include "ui/DialogosSistema.h"
-#include "ui/Plataforma.h"
 #include "ui/TApplication.h"
 
 #include <QCoreApplication>

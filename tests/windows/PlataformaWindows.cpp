@@ -1,6 +1,6 @@
-// The Windows half of ui/Plataforma.cpp, which no Linux test reaches: built with MinGW and run
+// The Windows half of base/Plataforma.cpp, which no Linux test reaches: built with MinGW and run
 // under Wine by scripts/compilar-windows.sh. Exits non-zero if a call gives nothing.
-#include "ui/Plataforma.h"
+#include "base/Plataforma.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -1,5 +1,6 @@
-#include "ui/Plataforma.h"
+#include "base/Plataforma.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -7,10 +8,13 @@
 #include <windows.h>
 // dbghelp.h needs windows.h first.
 #include <dbghelp.h>
+#include <io.h>
 #include <sstream>
 #else
 #include <execinfo.h>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 #ifndef _MSC_VER
@@ -43,6 +47,37 @@ std::vector<std::string> Plataforma::PilaLlamadas() {
         pila.push_back(linea.str());
     }
     return pila;
+}
+
+std::tm Plataforma::HoraLocal(std::time_t t) {
+    std::tm local{};
+    localtime_s(&local, &t);
+    return local;
+}
+
+bool Plataforma::AlDisco(std::FILE* archivo) {
+    return std::fflush(archivo) == 0 && _commit(_fileno(archivo)) == 0;
+}
+
+long Plataforma::AbreCerrojo(const std::filesystem::path& ruta, int& numero) {
+    HANDLE h = CreateFileW(ruta.wstring().c_str(), GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        numero = EACCES;
+        return -1;
+    }
+    return static_cast<long>(reinterpret_cast<intptr_t>(h));
+}
+
+bool Plataforma::Bloquea(long cerrojo) {
+    OVERLAPPED todo{};
+    return LockFileEx(reinterpret_cast<HANDLE>(static_cast<intptr_t>(cerrojo)),
+                      LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &todo) != 0;
+}
+
+void Plataforma::Libera(long cerrojo) {
+    CloseHandle(reinterpret_cast<HANDLE>(static_cast<intptr_t>(cerrojo)));
 }
 
 std::string Plataforma::Usuario() {
@@ -89,6 +124,32 @@ std::vector<std::string> Plataforma::PilaLlamadas() {
         pila.push_back(Legible(simbolos.get()[i]));
     }
     return pila;
+}
+
+std::tm Plataforma::HoraLocal(std::time_t t) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+
+bool Plataforma::AlDisco(std::FILE* archivo) {
+    return std::fflush(archivo) == 0 && fsync(fileno(archivo)) == 0;
+}
+
+long Plataforma::AbreCerrojo(const std::filesystem::path& ruta, int& numero) {
+    const int fd = open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        numero = errno;
+    }
+    return fd;
+}
+
+bool Plataforma::Bloquea(long cerrojo) {
+    return flock(static_cast<int>(cerrojo), LOCK_EX | LOCK_NB) == 0;
+}
+
+void Plataforma::Libera(long cerrojo) {
+    close(static_cast<int>(cerrojo)); // closing lets the lock go
 }
 
 std::string Plataforma::Usuario() {
