@@ -15,6 +15,7 @@
 #include "screens/frmConfiguracion.h"
 #include "screens/frmPerfiles.h"
 #include "screens/frmUsuarios.h"
+#include "shell/frmLogin.h"
 #include "ui/TApplication.h"
 
 #include <QApplication>
@@ -72,6 +73,20 @@ std::vector<Caso> Casos() {
         {"abrir Perfiles", nada, abrePerfiles, CierraTodo},
         {"abrir Usuarios", nada, abreUsuarios, CierraTodo},
         {"abrir Configuración", nada, [] { Abre<TConfig>(); }, CierraTodo},
+        {"abrir Usuarios al entrar (revisión de la cuenta incluida)",
+         [] {
+             auto* login = Abre<TLogin>();
+             login->txtUsuario->Value(DemoEmpresa::kUsuario);
+             login->txtPassword->Value(DemoEmpresa::kClave);
+         },
+         [] {
+             for (TForm* f : Application->aForms()) {
+                 if (auto* login = dynamic_cast<TLogin*>(f)) {
+                     Pulsa(login->btnEntrar);
+                 }
+             }
+         },
+         CierraTodo},
         {"Perfiles: elegir otro perfil", abrePerfiles, [] { p->arrayPerfiles->GoTo(2); },
          CierraTodo},
         {"Perfiles: \"Marcar Todas\" las funciones", abrePerfiles,
