@@ -7,6 +7,7 @@
 #include "DatosGrandes.h"
 #include "Medicion.h"
 #include "base/Avisos.h"
+#include "data/Enlace.h"
 #include "data/PoolEnlaces.h"
 #include "data/TIni.h"
 #include "data/TransaccionBD.h"
@@ -62,39 +63,40 @@ int main(int argc, char** argv) {
         long otorgadas = 0;
         for (int i = 0; i < kVeces; ++i) {
             TPerfiles* p = nullptr;
+            const long alEmpezar = Enlace::Sentencias();
             arranque.ms.push_back(MideConEventos([&] {
                 p = TForm::New<TPerfiles>(Application);
                 p->Show();
             }));
-            arranque.sentencias = p->nSentencias();
+            arranque.sentencias = Enlace::Sentencias() - alEmpezar;
             funciones = p->oAFunciones->aArrayData().size();
             empresas = p->arrayEmpresas->aArrayData().size();
             centrosLista = p->oACentros->aArrayData().size();
 
-            long antes = p->nSentencias();
+            long antes = Enlace::Sentencias();
             marcar.ms.push_back(MideConEventos([&] {
                 p->chkFunciones->lChecked(true);
                 p->chkFunciones->OnClick.Dispara(p->chkFunciones);
             }));
-            marcar.sentencias = p->nSentencias() - antes;
+            marcar.sentencias = Enlace::Sentencias() - antes;
             otorgadas = 0;
             for (const Fila& f : p->oAOpciones->aArrayData()) {
                 otorgadas += f[0].Texto() == TPerfiles::kConcedido ? 1 : 0;
             }
 
-            antes = p->nSentencias();
+            antes = Enlace::Sentencias();
             limpiar.ms.push_back(MideConEventos([&] {
                 p->chkFunciones->lChecked(false);
                 p->chkFunciones->OnClick.Dispara(p->chkFunciones);
             }));
-            limpiar.sentencias = p->nSentencias() - antes;
+            limpiar.sentencias = Enlace::Sentencias() - antes;
 
             p->chkCentros->lChecked(true);
             p->chkCentros->OnChange.Dispara(p->chkCentros);
-            antes = p->nSentencias();
+            antes = Enlace::Sentencias();
             centros.ms.push_back(MideConEventos(
                 [&] { p->btnGuardarCentros->OnClick.Dispara(p->btnGuardarCentros); }));
-            centros.sentencias = p->nSentencias() - antes;
+            centros.sentencias = Enlace::Sentencias() - antes;
             Application->CierraTodo();
             QApplication::processEvents();
         }

@@ -21,11 +21,6 @@ std::string Unidas(const std::vector<std::string>& claves) {
     return texto;
 }
 
-// A key as the database compares it: blanks at the ends and case do not count.
-std::string Llave(const std::string& texto) {
-    return Cadena::Minusculas(Cadena::Recorta(texto));
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -45,7 +40,7 @@ std::string clsPerfil::ObtenClave(const std::string& cNombre) {
         return kSinSistema; // no system chosen yet
     }
     const auto r = Catalogo("Select sistema from sistema where nombre=" + Sql::Texto(cNombre));
-    return r.empty() ? std::string("NO") : r[0][0].Texto();
+    return r.empty() ? std::string(kSinSistema) : r[0][0].Texto();
 }
 
 std::string clsPerfil::claveSistema(const std::string& cNombre) {
@@ -105,15 +100,8 @@ std::vector<std::string> clsPerfil::ListaGuardada(const std::string& id,
     if (r.empty()) {
         return {};
     }
-    // ClavesDeLista leaves whole numbers only, joined by commas.
-    std::set<long long> guardadas;
-    const std::string claves = ClavesDeLista(r[0][0]);
-    for (std::size_t desde = 0; desde < claves.size();) {
-        std::size_t fin = claves.find(',', desde);
-        fin = fin == std::string::npos ? claves.size() : fin;
-        guardadas.insert(std::stoll(claves.substr(desde, fin - desde)));
-        desde = fin + 1;
-    }
+    const std::vector<long long> lista = ClavesDeLista(r[0][0]);
+    const std::set<long long> guardadas(lista.begin(), lista.end());
     // In the catalogue's order, as the database would list them.
     std::vector<std::string> existentes;
     for (const Fila& f : catalogo) {
@@ -250,17 +238,17 @@ bool clsPerfil::GuardaFunciones(const std::string& id, const std::vector<std::st
     std::map<std::string, std::vector<std::string>> opciones;
     for (const Fila& o : CatalogoDe("opciones", {"funcion", "opcion"},
                                     " Sistema = " + Sql::Texto(cClave), "funcion, opcion")) {
-        opciones[Llave(o[0].Texto())].push_back(o[1].Texto());
+        opciones[Cadena::Llave(o[0].Texto())].push_back(o[1].Texto());
     }
     std::set<std::pair<std::string, std::string>> concedidas;
     for (const Fila& g :
          Consulta(" Select funcion, opcion from perfil_funcion where idPerfil=" + id)) {
-        concedidas.emplace(Llave(g[0].Texto()), Llave(g[1].Texto()));
+        concedidas.emplace(Cadena::Llave(g[0].Texto()), Cadena::Llave(g[1].Texto()));
     }
     return EnTransaccion([&] {
         for (const std::string& f : funciones) {
-            for (const std::string& o : opciones[Llave(f)]) {
-                if (concedidas.count({Llave(f), Llave(o)}) == 0) {
+            for (const std::string& o : opciones[Cadena::Llave(f)]) {
+                if (concedidas.count({Cadena::Llave(f), Cadena::Llave(o)}) == 0) {
                     Ejecuta(" insert into perfil_funcion Values ( " + Sql::Texto(f) + "," +
                             Sql::Texto(o) + "," + id + ")");
                 }
@@ -326,39 +314,34 @@ bool clsPerfil::opcionesVacia(const std::string& id, const std::string& cFuncion
 // Statements
 
 std::vector<Fila> clsPerfil::Consulta(const std::string& sql) {
-    return Recordada(recordadas_, sql, [&] {
-        ++nSentencias_;
-        return FilasConsulta::De(oCnx.Conexion(), sql);
-    });
+    return Recordada(recordadas_, recordando_, sql,
+                     [&] { return FilasConsulta::De(oCnx.Conexion(), sql); });
 }
 
 std::vector<Fila> clsPerfil::Selecciona(const std::string& cTabla,
                                         const std::vector<std::string>& campos,
                                         const std::string& cCondicion, const std::string& cOrden) {
     const SqlAdoCampos campos2(campos.begin(), campos.end());
-    return Recordada(recordadas_, SqlAdoSentencia(cTabla, campos2, cCondicion, cOrden), [&] {
-        ++nSentencias_;
-        return SQLSELECT(oCnx, cTabla, campos2, cCondicion, cOrden);
-    });
+    return Recordada(recordadas_, recordando_, SqlAdoSentencia(cTabla, campos2, cCondicion, cOrden),
+                     [&] { return SQLSELECT(oCnx, cTabla, campos2, cCondicion, cOrden); });
 }
 
 std::vector<Fila> clsPerfil::Catalogo(const std::string& sql) {
-    return Recordada(catalogos_, sql, [&] { return Consulta(sql); });
+    return Recordada(catalogos_, true, sql, [&] { return Consulta(sql); });
 }
 
 std::vector<Fila> clsPerfil::CatalogoDe(const std::string& cTabla,
                                         const std::vector<std::string>& campos,
                                         const std::string& cCondicion, const std::string& cOrden) {
     return Recordada(
-        catalogos_,
+        catalogos_, true,
         SqlAdoSentencia(cTabla, SqlAdoCampos(campos.begin(), campos.end()), cCondicion, cOrden),
         [&] { return Selecciona(cTabla, campos, cCondicion, cOrden); });
 }
 
 std::vector<Fila> clsPerfil::Recordada(std::map<std::string, std::vector<Fila>>& memoria,
-                                       const std::string& sql,
+                                       bool recuerda, const std::string& sql,
                                        const std::function<std::vector<Fila>()>& lee) {
-    const bool recuerda = &memoria == &catalogos_ || recordando_;
     if (recuerda) {
         if (const auto it = memoria.find(sql); it != memoria.end()) {
             return it->second;
@@ -385,7 +368,6 @@ std::vector<std::string> clsPerfil::Claves(const std::string& sql) {
 }
 
 bool clsPerfil::Ejecuta(const std::string& sql) {
-    ++nSentencias_;
     recordadas_.clear(); // what was read may have changed
     if (transaccion_ != nullptr) {
         if (transaccion_->Ejecuta(sql)) {
@@ -408,7 +390,6 @@ bool clsPerfil::EnTransaccion(const std::function<void()>& cuerpo) {
         return false;
     }
     TransaccionBD t(oCnx);
-    nSentencias_ += 2; // its beginning and its end
     transaccion_ = &t;
     try {
         cuerpo();
@@ -424,15 +405,15 @@ bool clsPerfil::EnTransaccion(const std::function<void()>& cuerpo) {
     return false;
 }
 
-std::string clsPerfil::ClavesDeLista(const Valor& cLista) {
+std::vector<long long> clsPerfil::ClavesDeLista(const Valor& cLista) {
     // NULL (a row made outside this program) reads as the empty list; anything in the list
-    // that is not a whole number is left out rather than placed in a statement.
+    // that is not a whole number is left out.
     const std::string texto = cLista.Texto();
     if (texto.size() < 2) {
         return {};
     }
     const std::string dentro = texto.substr(1, texto.size() - 2);
-    std::string claves;
+    std::vector<long long> claves;
     std::size_t desde = 0;
     while (desde <= dentro.size()) {
         std::size_t coma = dentro.find(',', desde);
@@ -446,7 +427,7 @@ std::string clsPerfil::ClavesDeLista(const Valor& cLista) {
                      (i == 0 && clave[i] == '-' && clave.size() > 1);
         }
         if (numero) {
-            claves += (claves.empty() ? "" : ",") + clave;
+            claves.push_back(std::stoll(clave));
         }
         desde = coma + 1;
     }

@@ -90,11 +90,6 @@ public:
     bool GuardaOpciones(const std::string& id, const std::string& cFuncion,
                         const std::vector<std::string>& opciones, bool lConcede);
 
-    // Statements and queries sent since the object was made (transactions' beginnings and
-    // ends included), for the benchmarks; SumaSentencias counts those another object sent
-    // on the profiles' behalf (permission questions, audit rows).
-    long nSentencias() const { return nSentencias_; }
-    void SumaSentencias(long n) { nSentencias_ += n; }
     // While on, a read asked again gives the rows it gave before, until a write of this object
     // (a screen opening reads the same profile more than once); switching it either way
     // forgets what was read. The catalogues (systems, functions, options, companies, payroll
@@ -113,9 +108,9 @@ private:
     std::vector<Fila> Catalogo(const std::string& sql);
     std::vector<Fila> CatalogoDe(const std::string& cTabla, const std::vector<std::string>& campos,
                                  const std::string& cCondicion, const std::string& cOrden);
-    // The rows `lee` gives for `sql`, kept in `memoria` when it is the catalogues' or reads are
-    // being remembered.
-    std::vector<Fila> Recordada(std::map<std::string, std::vector<Fila>>& memoria,
+    // The rows `lee` gives for `sql`; with `recuerda`, those kept in `memoria` from an earlier
+    // read, or else kept there.
+    std::vector<Fila> Recordada(std::map<std::string, std::vector<Fila>>& memoria, bool recuerda,
                                 const std::string& sql,
                                 const std::function<std::vector<Fila>()>& lee);
     // The first value, trimmed, of every row of `sql`.
@@ -139,8 +134,8 @@ private:
     bool BorraOpcionesfuncion(const std::string& id, const std::string& cFuncion);
     bool opcionesVacia(const std::string& id, const std::string& cFuncion);
 
-    // The keys of a stored list "{1,2}" that are whole numbers, joined by ",".
-    static std::string ClavesDeLista(const Valor& cLista);
+    // The keys of a stored list "{1,2}" that are whole numbers.
+    static std::vector<long long> ClavesDeLista(const Valor& cLista);
 
     // The key of "no system": its lists are empty without asking.
     static constexpr const char* kSinSistema = "NO";
@@ -151,5 +146,4 @@ private:
     std::map<std::string, std::vector<Fila>> recordadas_;
     bool recordando_ = false;
     std::string ultimoRechazo_;
-    long nSentencias_ = 0;
 };

@@ -59,11 +59,6 @@ long Dias(const std::optional<Valor>& v) {
     return std::clamp(Numero(v), 0L, kDiasMaximos);
 }
 
-// A key as the database compares it: blanks at the ends and case do not count.
-std::string Llave(const std::string& texto) {
-    return Cadena::Minusculas(Cadena::Recorta(texto));
-}
-
 } // namespace
 
 std::shared_ptr<ConexionBD> clsUsuario::Nueva() {
@@ -230,11 +225,11 @@ std::optional<Valor> clsUsuario::Politica(const std::string& columna) {
         rs.ActiveConnection(Nueva());
         rs.Open(" Select * from ctrl_usuarios ");
         for (int i = 0; !rs.Eof() && i < rs.FieldsCount(); ++i) {
-            politica_[Llave(rs.FieldName(i))] = rs.Fields(i).Value;
+            politica_[Cadena::Llave(rs.FieldName(i))] = rs.Fields(i).Value;
         }
         politicaLeida_ = true;
     }
-    const auto it = politica_.find(Llave(columna));
+    const auto it = politica_.find(Cadena::Llave(columna));
     return it == politica_.end() ? std::nullopt : std::optional<Valor>(it->second);
 }
 
@@ -375,34 +370,44 @@ std::string clsUsuario::DesencriptaPWD(const std::string& texto) {
 
 // Permissions and audit ---------------------------------------------------------------
 
+namespace {
+
+// The grant rows of the accounts' profiles in one system: the tables and how they join.
+std::string Concesiones(const std::string& sistema) {
+    return " from usuarios u, perfil_usuarios pu, perfiles p, perfil_funcion pf  where "
+           "u.usuario=pu.usuario  and pf.idPerfil=pu.idPerfil  and pf.idPerfil=p.idPerfil  and "
+           "p.sistema=" +
+           T::Texto(sistema);
+}
+
+} // namespace
+
 bool clsUsuario::TienePermiso(const std::string& sistema, const std::string& funcion,
                               const std::string& opcion) {
     if (!recordandoPermisos_) {
-        const std::string sql =
-            "select u.usuario, p.sistema, pu.idPerfil, p.descripcion,pf.funcion, pf.opcion from "
-            "usuarios u, perfil_usuarios pu, perfiles p, perfil_funcion pf  where "
-            "u.usuario=pu.usuario  and pf.idPerfil=pu.idPerfil  and pf.idPerfil=p.idPerfil  and "
-            "p.sistema=" +
-            T::Texto(sistema) + " and pf.opcion=" + T::Texto(opcion) +
-            " and pf.Funcion=" + T::Texto(funcion) + " and u.usuario=" + T::Texto(vUsuario);
-        return Primero(Nueva(), sql).has_value();
+        return Primero(Nueva(), "select u.usuario, p.sistema, pu.idPerfil, p.descripcion,"
+                                "pf.funcion, pf.opcion" +
+                                    Concesiones(sistema) + " and pf.opcion=" + T::Texto(opcion) +
+                                    " and pf.Funcion=" + T::Texto(funcion) +
+                                    " and u.usuario=" + T::Texto(vUsuario))
+            .has_value();
     }
-    // Every grant of the account in the system, read at the first question.
-    const std::string llave = Llave(vUsuario) + '\n' + Llave(sistema);
+    return PermisosEn(sistema).count(Cadena::Llave(funcion) + '\n' + Cadena::Llave(opcion)) > 0;
+}
+
+const std::set<std::string>& clsUsuario::PermisosEn(const std::string& sistema) {
+    const std::string llave = Cadena::Llave(vUsuario) + '\n' + Cadena::Llave(sistema);
     auto it = permisos_.find(llave);
     if (it == permisos_.end()) {
-        const std::string sql =
-            "select pf.funcion, pf.opcion from usuarios u, perfil_usuarios pu, perfiles p, "
-            "perfil_funcion pf  where u.usuario=pu.usuario  and pf.idPerfil=pu.idPerfil  and "
-            "pf.idPerfil=p.idPerfil  and p.sistema=" +
-            T::Texto(sistema) + " and u.usuario=" + T::Texto(vUsuario);
         std::set<std::string> concedidos;
-        for (const Fila& f : FilasConsulta::De(Nueva(), sql)) {
-            concedidos.insert(Llave(f[0].Texto()) + '\n' + Llave(f[1].Texto()));
+        for (const Fila& f :
+             FilasConsulta::De(Nueva(), "select pf.funcion, pf.opcion" + Concesiones(sistema) +
+                                            " and u.usuario=" + T::Texto(vUsuario))) {
+            concedidos.insert(Cadena::Llave(f[0].Texto()) + '\n' + Cadena::Llave(f[1].Texto()));
         }
         it = permisos_.emplace(llave, std::move(concedidos)).first;
     }
-    return it->second.count(Llave(funcion) + '\n' + Llave(opcion)) > 0;
+    return it->second;
 }
 
 void clsUsuario::RecuerdaPermisos(bool valor) {

@@ -134,6 +134,9 @@ private:
     bool Escribe(clsConexion& cnx, const std::string& sql);
     // Existe, with the reason in ultimoError_ when the account is not there (or the query failed).
     bool Existente();
+    // Every grant of the account in `sistema` ("function\noption", as the database compares
+    // them), read at the first question while RecuerdaPermisos is on.
+    const std::set<std::string>& PermisosEn(const std::string& sistema);
     // A column of the password policy (ctrl_usuarios), asked on a new connection object;
     // nothing when the table has no row.
     std::optional<Valor> Politica(const std::string& columna);

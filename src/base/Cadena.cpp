@@ -18,3 +18,7 @@ std::string Cadena::Minusculas(std::string texto) {
     });
     return texto;
 }
+
+std::string Cadena::Llave(const std::string& texto) {
+    return Minusculas(Recorta(texto));
+}

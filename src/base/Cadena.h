@@ -9,4 +9,7 @@ public:
     static std::string Recorta(const std::string& texto);
     // With the ASCII letters in lower case; other bytes (UTF-8 included) as they are.
     static std::string Minusculas(std::string texto);
+    // Trimmed and in lower case: a name or key as it is compared when neither the case nor
+    // the blanks around it count (as the database compares keys).
+    static std::string Llave(const std::string& texto);
 };

@@ -47,7 +47,7 @@ std::string CadenaOdbc::ControladorPorOmision() {
 }
 
 bool CadenaOdbc::EsFreeTds(const std::string& controlador) {
-    return Cadena::Minusculas(Cadena::Recorta(controlador)) == "freetds";
+    return Cadena::Llave(controlador) == "freetds";
 }
 
 bool CadenaOdbc::Escribe(const std::string& valor, bool freetds, std::string& escrito) {

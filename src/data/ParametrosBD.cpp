@@ -18,7 +18,7 @@ std::vector<std::pair<std::string, std::string>> Pares(const std::string& cadena
         if (igual == std::string::npos) {
             break;
         }
-        std::string clave = Cadena::Minusculas(Cadena::Recorta(cadena.substr(pos, igual - pos)));
+        std::string clave = Cadena::Llave(cadena.substr(pos, igual - pos));
         pos = igual + 1;
         while (pos < cadena.size() && cadena[pos] == ' ') {
             ++pos;

@@ -117,7 +117,6 @@ void TPerfiles::validaAdministradorUsuarios() {
 
 void TPerfiles::Permisos() {
     const auto falta = [this](const char* opcion) {
-        oPerfil.SumaSentencias(1);
         return !objUsuario->TienePermiso("US", "A", opcion);
     };
     if (falta("A1")) {
@@ -147,7 +146,6 @@ void TPerfiles::Permisos() {
         btnGuardarCentros->lEnabled(false);
         chkCentros->lEnabled(false);
     }
-    oPerfil.SumaSentencias(2);
     TPantallaPrincipal::Permisos(); // "R1" and "C1" of the side bar
 }
 
@@ -322,7 +320,6 @@ void TPerfiles::ReleeMarcas(TArrayBrowse* lista, void (TPerfiles::*llena)()) {
 }
 
 void TPerfiles::AnotaEnBitacora(const char* cOpcion) {
-    oPerfil.SumaSentencias(2);
     objUsuario->Bitacora("A", cOpcion);
 }
 

@@ -118,10 +118,6 @@ public:
     void txtSistemaChange(TControl* oSender);
     void validaAdministradorUsuarios();
 
-    // Statements and queries sent by the screen since it was made (permission questions and
-    // audit rows included), for the benchmarks.
-    long nSentencias() const { return oPerfil.nSentencias(); }
-
 private:
     // A profile saver of clsPerfil for one of the tabs' lists.
     using Guardado = bool (clsPerfil::*)(const std::string&, const std::vector<std::string>&);

@@ -528,9 +528,8 @@ bool TUsuarios::PuedeQuitarPerfil() {
         return true;
     }
     // Without the administrators' profile nobody could come back to this screen.
-    const std::string cuenta = Cadena::Recorta(arrEmpleados->GetValue(1).Texto());
-    if (Cadena::Minusculas(cuenta) ==
-        Cadena::Minusculas(Cadena::Recorta(objUsuario->GetUsuario()))) {
+    if (Cadena::Llave(arrEmpleados->GetValue(1).Texto()) ==
+        Cadena::Llave(objUsuario->GetUsuario())) {
         MsgInfo("No puede quitarse a sí mismo el perfil de administrador de usuarios.");
         return false;
     }

@@ -94,12 +94,12 @@ TEST_F(Perfiles, AltaCambioYBajaDelRegistro) {
 
 TEST_F(Perfiles, ElAdministradorNoSeCambiaNiSeBorraYNadaSeEnvia) {
     const Tabla antes = Todo();
-    const long enviadas = perfil_.nSentencias();
+    const long enviadas = Enlace::Sentencias();
     EXPECT_FALSE(perfil_.Modificar(clsPerfil::kAdministrador, "OTRO", "NOMINA", false, false));
     EXPECT_EQ(perfil_.UltimoRechazo(),
               "El perfil ADMINISTRADOR DE USUARIOS no puede ser modificado.");
     EXPECT_EQ(perfil_.Borrar(clsPerfil::kAdministrador), clsPerfil::Baja::Rechazada);
-    EXPECT_EQ(perfil_.nSentencias(), enviadas);
+    EXPECT_EQ(Enlace::Sentencias(), enviadas);
     EXPECT_EQ(Todo(), antes);
 
     // Its grants stay editable.
@@ -250,13 +250,13 @@ TEST_F(Perfiles, CuentaCadaSentenciaEnviada) {
          [&](clsPerfil& p) { p.ConcedeFuncion(id, "A", "NOMINA"); }, 6},
         {"opcion ya concedida: se pregunta dos veces",
          [&](clsPerfil& p) { p.GuardaOpcion(id, "A", "A1", true); }, 2},
-        {"otros objetos", [](clsPerfil& p) { p.SumaSentencias(3); }, 3},
         {"baja: asignacion, transaccion y tres deletes", [&](clsPerfil& p) { p.Borrar(id); }, 6},
     };
     for (const auto& c : casos) {
         clsPerfil p;
+        const long antes = Enlace::Sentencias();
         c.accion(p);
-        EXPECT_EQ(p.nSentencias(), c.sentencias) << c.que;
+        EXPECT_EQ(Enlace::Sentencias() - antes, c.sentencias) << c.que;
     }
 }
 

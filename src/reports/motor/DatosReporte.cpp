@@ -77,7 +77,7 @@ public:
             // {campo} or {campo:formato}; the file's reader has checked the format.
             const std::string marca = texto.substr(abre + 1, cierra - abre - 1);
             const auto dos = marca.find(':');
-            const std::string nombre = Cadena::Minusculas(Cadena::Recorta(marca.substr(0, dos)));
+            const std::string nombre = Cadena::Llave(marca.substr(0, dos));
             if (nombre == "valor") {
                 p.piezas.push_back({Plantilla::Que::Valor, {}, -1, {}});
             } else if (nombre == "cuenta") {

@@ -15,7 +15,7 @@ namespace {
 
 // Letters without accents, lower case, so that "Alineación" and "alineacion" are one word.
 std::string Palabra(const std::string& s) {
-    std::string r = Cadena::Minusculas(Cadena::Recorta(s));
+    std::string r = Cadena::Llave(s);
     const std::pair<const char*, const char*> acentos[] = {
         {"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"},
         {"Á", "a"}, {"É", "e"}, {"Í", "i"}, {"Ó", "o"}, {"Ú", "u"}};
@@ -352,7 +352,7 @@ private:
             Falla(n, "un parámetro se escribe \"nombre = tipo | etiqueta | texto para todos\".");
         }
         DefinicionReporte::Parametro par;
-        par.nombre = Cadena::Minusculas(Cadena::Recorta(linea.substr(0, igual)));
+        par.nombre = Cadena::Llave(linea.substr(0, igual));
         const std::vector<std::string> p = Partes(linea.substr(igual + 1));
         const std::string tipo = p.empty() ? "" : Palabra(p[0]);
         if (tipo == "numero") {

@@ -78,7 +78,7 @@ FormatoValor::Nombres Nombres(const DefinicionReporte& d, const std::string& don
                                "\" debe devolver dos columnas: el código y su nombre.");
         }
         for (; cursor->HayFila(); cursor->Siguiente()) {
-            nombres.emplace(Cadena::Minusculas(Cadena::Recorta(cursor->Dato(0).Texto())),
+            nombres.emplace(Cadena::Llave(cursor->Dato(0).Texto()),
                             Cadena::Recorta(cursor->Dato(1).Texto()));
         }
     } catch (const ErrorBD& e) {
