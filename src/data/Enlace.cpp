@@ -39,9 +39,15 @@ void Enlace::EjecutaLote(const std::vector<std::string>& sentencias) {
     }
 }
 
+void Enlace::Ejecuta(const std::string& sql) {
+    Viaja();
+    EjecutaTexto(sql);
+}
+
 void Enlace::EnviaLote(std::span<const std::string> sentencias) {
+    Viaja(static_cast<long>(sentencias.size()));
     for (const std::string& sql : sentencias) {
-        Ejecuta(sql);
+        EjecutaTexto(sql);
     }
 }
 

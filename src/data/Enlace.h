@@ -17,8 +17,9 @@ public:
     static constexpr std::size_t kSentenciasPorLote = 1000;
 
     virtual ~Enlace() = default;
-    // Runs one statement that returns no rows; throws ErrorBD("Execute", ...) on failure.
-    virtual void Ejecuta(const std::string& sql) = 0;
+    // Runs one statement that returns no rows, as one request; throws ErrorBD("Execute", ...)
+    // on failure.
+    void Ejecuta(const std::string& sql);
     // Runs statements that return no rows, each text unchanged, in as few requests as the
     // engine allows (kSentenciasPorLote a request). Stops at the first refusal and throws
     // ErrorBD("Execute", ...) with its reason; the statements before it have run, so the
@@ -65,8 +66,11 @@ protected:
     // Counts one round trip carrying `sentencias` statements (and waits the set delay); the
     // engines call it for each request.
     static void Viaja(long sentencias = 1);
-    // One request with several statements; by default, one request each.
+    // One request with several statements; by default the engine runs them in turn.
     virtual void EnviaLote(std::span<const std::string> sentencias);
+    // Runs a statement text (one or more statements) that returns no rows, without counting
+    // a round trip; throws ErrorBD("Execute", ...) on failure.
+    virtual void EjecutaTexto(const std::string& sql) = 0;
 
     // Consulta with markers, the time of day of date-time values kept.
     virtual std::unique_ptr<Cursor> ConsultaConHora(const std::string& sql,

@@ -372,11 +372,6 @@ void EnlaceOdbc::EnviaLote(std::span<const std::string> sentencias) {
     EjecutaTexto(lote);
 }
 
-void EnlaceOdbc::Ejecuta(const std::string& sql) {
-    Viaja();
-    EjecutaTexto(sql);
-}
-
 void EnlaceOdbc::EjecutaTexto(const std::string& sql) {
     Sentencia st(d_->hdbc);
     if (st.h() == SQL_NULL_HSTMT) {

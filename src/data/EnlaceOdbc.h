@@ -24,7 +24,6 @@ public:
     explicit EnlaceOdbc(const std::string& cadenaOdbc);
     ~EnlaceOdbc() override;
 
-    void Ejecuta(const std::string& sql) override;
     std::unique_ptr<Cursor> Consulta(const std::string& sql) override;
     std::unique_ptr<Cursor> Consulta(const std::string& sql,
                                      const std::vector<Valor>& parametros) override;
@@ -37,12 +36,12 @@ public:
 protected:
     // The statements as one batch, a line each.
     void EnviaLote(std::span<const std::string> sentencias) override;
+    // Sent as one batch.
+    void EjecutaTexto(const std::string& sql) override;
     std::unique_ptr<Cursor> ConsultaConHora(const std::string& sql,
                                             const std::vector<Valor>& parametros) override;
 
 private:
-    // Sends a statement text as one batch, without counting a round trip.
-    void EjecutaTexto(const std::string& sql);
     std::unique_ptr<Cursor> Abre(const std::string& sql, const std::vector<Valor>& parametros,
                                  bool conHora);
 

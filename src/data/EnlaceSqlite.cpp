@@ -264,18 +264,6 @@ bool EnlaceSqlite::EnTransaccion() const {
     return sqlite3_get_autocommit(d_->db) == 0;
 }
 
-void EnlaceSqlite::Ejecuta(const std::string& sql) {
-    Viaja();
-    EjecutaTexto(sql);
-}
-
-void EnlaceSqlite::EnviaLote(std::span<const std::string> sentencias) {
-    Viaja(static_cast<long>(sentencias.size()));
-    for (const std::string& sql : sentencias) {
-        EjecutaTexto(sql);
-    }
-}
-
 void EnlaceSqlite::EjecutaTexto(const std::string& sql) {
     const std::string texto = d_->Traduce(sql, "Execute");
     const char* resto = texto.c_str();

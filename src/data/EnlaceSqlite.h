@@ -20,7 +20,6 @@ public:
     EnlaceSqlite(const std::filesystem::path& carpeta, const std::string& base);
     ~EnlaceSqlite() override;
 
-    void Ejecuta(const std::string& sql) override;
     std::unique_ptr<Cursor> Consulta(const std::string& sql) override;
     std::unique_ptr<Cursor> Consulta(const std::string& sql,
                                      const std::vector<Valor>& parametros) override;
@@ -48,14 +47,12 @@ public:
                      const std::string& guion);
 
 protected:
-    // The statements one after another in the engine, as one request.
-    void EnviaLote(std::span<const std::string> sentencias) override;
+    // Translated for the engine; a text may hold several statements.
+    void EjecutaTexto(const std::string& sql) override;
     std::unique_ptr<Cursor> ConsultaConHora(const std::string& sql,
                                             const std::vector<Valor>& parametros) override;
 
 private:
-    // Runs a statement text (one or more statements) without counting a round trip.
-    void EjecutaTexto(const std::string& sql);
     std::unique_ptr<Cursor> Abre(const std::string& sql, const std::vector<Valor>& parametros,
                                  bool soloLectura, bool conHora);
 

@@ -23,6 +23,20 @@ Ajustes Lee() {
             ini.GetEntry("CONFIG", "CONFIAR_CERTIFICADO", "")};
 }
 
+// The connection's parameters from the settings as read.
+ParametrosBD Parametros(const Ajustes& a) {
+    ParametrosBD p;
+    p.servidor = a.servidor;
+    p.base = a.base;
+    p.usuario = a.id;
+    p.clave = a.pwd;
+    p.integrada = !clsConexion::EsLoginSql(a.autowin);
+    p.controlador = a.controlador;
+    const std::string confiar = Cadena::Recorta(a.confiar);
+    p.confiarCertificado = confiar == ".T." || confiar == ".t.";
+    return p;
+}
+
 } // namespace
 
 bool clsConexion::EsLoginSql(const std::string& autowin) {
@@ -46,17 +60,7 @@ std::string clsConexion::CadenaConexion() {
 }
 
 ParametrosBD clsConexion::ParametrosDeConfig() {
-    const Ajustes a = Lee();
-    ParametrosBD p;
-    p.servidor = a.servidor;
-    p.base = a.base;
-    p.usuario = a.id;
-    p.clave = a.pwd;
-    p.integrada = !EsLoginSql(a.autowin);
-    p.controlador = a.controlador;
-    const std::string confiar = Cadena::Recorta(a.confiar);
-    p.confiarCertificado = confiar == ".T." || confiar == ".t.";
-    return p;
+    return Parametros(Lee());
 }
 
 bool clsConexion::Conectar() {
@@ -66,8 +70,7 @@ bool clsConexion::Conectar() {
     // The string is kept as the settings build it; the connection takes the values
     // themselves, so that a ";" inside one of them changes nothing.
     cnx->ConnectionString(CadenaConexion(a.servidor, a.base, a.id, a.pwd, a.autowin));
-    const ParametrosBD p = ParametrosDeConfig();
-    cnx->Parametros(p);
+    cnx->Parametros(Parametros(a));
     std::string operacion;
     try {
         cnx->Open();
