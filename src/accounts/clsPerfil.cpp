@@ -412,15 +412,8 @@ std::vector<long long> clsPerfil::ClavesDeLista(const Valor& cLista) {
     if (texto.size() < 2) {
         return {};
     }
-    const std::string dentro = texto.substr(1, texto.size() - 2);
     std::vector<long long> claves;
-    std::size_t desde = 0;
-    while (desde <= dentro.size()) {
-        std::size_t coma = dentro.find(',', desde);
-        if (coma == std::string::npos) {
-            coma = dentro.size();
-        }
-        const std::string clave = Cadena::Recorta(dentro.substr(desde, coma - desde));
+    for (const std::string& clave : Cadena::Partes(texto.substr(1, texto.size() - 2), ',')) {
         bool numero = !clave.empty() && clave.size() <= 18;
         for (std::size_t i = 0; numero && i < clave.size(); ++i) {
             numero = std::isdigit(static_cast<unsigned char>(clave[i])) != 0 ||
@@ -429,7 +422,6 @@ std::vector<long long> clsPerfil::ClavesDeLista(const Valor& cLista) {
         if (numero) {
             claves.push_back(std::stoll(clave));
         }
-        desde = coma + 1;
     }
     return claves;
 }

@@ -22,3 +22,16 @@ std::string Cadena::Minusculas(std::string texto) {
 std::string Cadena::Llave(const std::string& texto) {
     return Minusculas(Recorta(texto));
 }
+
+std::vector<std::string> Cadena::Partes(const std::string& texto, char separador) {
+    std::vector<std::string> partes;
+    std::size_t desde = 0;
+    for (;;) {
+        const std::size_t hasta = texto.find(separador, desde);
+        partes.push_back(Recorta(texto.substr(desde, hasta - desde)));
+        if (hasta == std::string::npos) {
+            return partes;
+        }
+        desde = hasta + 1;
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Small text routines the whole program shares.
 class Cadena {
@@ -12,4 +13,7 @@ public:
     // Trimmed and in lower case: a name or key as it is compared when neither the case nor
     // the blanks around it count (as the database compares keys).
     static std::string Llave(const std::string& texto);
+    // The pieces of `texto` between the separators, each without the blanks around it; an
+    // empty text gives one empty piece, as does each pair of separators with nothing between.
+    static std::vector<std::string> Partes(const std::string& texto, char separador);
 };

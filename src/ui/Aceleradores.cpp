@@ -69,12 +69,6 @@ QChar Aceleradores::Letra(const QString& texto) {
     return {};
 }
 
-QString Aceleradores::Marca(const QString& texto, int letra) {
-    QString marcado = texto;
-    marcado.insert(letra, u'&');
-    return marcado;
-}
-
 void Aceleradores::Asigna(QWidget* ventana, std::vector<QWidget*> enOrden) {
     std::stable_partition(enOrden.begin(), enOrden.end(),
                           [](const QWidget* w) { return !EnSecundario(w); });
@@ -88,7 +82,7 @@ void Aceleradores::Asigna(QWidget* ventana, std::vector<QWidget*> enOrden) {
             const QChar letra = boton->text()[i].toLower();
             if (!tomadas.contains(letra)) {
                 tomadas.insert(letra);
-                boton->setText(Marca(boton->text(), i));
+                boton->setText(boton->text().insert(i, u'&'));
                 boton->setProperty(kAgregado, true);
                 break;
             }

@@ -20,8 +20,6 @@ public:
     static constexpr const char* kSecundario = "rz_secundario";
 
     static void Asigna(QWidget* ventana, std::vector<QWidget*> enOrden);
-    // The caption with the accelerator mark of a letter ("&G") placed at position `letra`.
-    static QString Marca(const QString& texto, int letra);
     // The letter a caption's "&" marks, in lower case; a null QChar when there is none ("&&"
     // is a plain "&").
     static QChar Letra(const QString& texto);

@@ -3,7 +3,6 @@
 #include "base/Cadena.h"
 
 #include <cstdio>
-#include <sstream>
 
 namespace {
 
@@ -72,10 +71,7 @@ std::string FormatoValor::Conjunto(const std::string& codigos, const Nombres& no
         dentro = dentro.substr(1, dentro.size() - 2);
     }
     std::string r;
-    std::istringstream in(dentro);
-    std::string codigo;
-    while (std::getline(in, codigo, ',')) {
-        codigo = Cadena::Recorta(codigo);
+    for (const std::string& codigo : Cadena::Partes(dentro, ',')) {
         if (codigo.empty()) {
             continue;
         }
