@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -175,14 +174,6 @@ INSTANTIATE_TEST_SUITE_P(Siete, CadaFiltro, testing::ValuesIn(Dialogos()),
                              return n.substr(3, n.size() - 7);
                          });
 
-// A click on a control sent to its window, as the system sends it.
-void ClicEnVentana(TControl* control) {
-    QWidget* w = control->Widget();
-    const QPoint punto = w->mapTo(w->window(), w->rect().center());
-    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, punto);
-    QApplication::processEvents();
-}
-
 // The dialog is modal to the screen that opened it only: the viewers it opens answer the
 // mouse and the keyboard while it stays open, and the opening screen does not.
 TEST_F(Filtros, ElVisorRespondeMientrasSuDialogoSigueAbierto) {
@@ -212,11 +203,11 @@ TEST_F(Filtros, ElVisorRespondeMientrasSuDialogoSigueAbierto) {
         VistaPrevia& vista = *Visores()[0]->hPreview;
         zoomAntes = vista.Zoom();
         // Through the windows, as the system delivers input: a blocked window gets none.
-        QTest::keyClick(Visores()[0]->Widget()->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        Gestos::TeclaPorVentana(Visores()[0]->Widget(), Qt::Key_Plus, Qt::ControlModifier);
         zoomDespues = vista.Zoom();
         visorLibre = !QApplication::activeModalWidget() ||
                      !Visores()[0]->Ventana()->isAncestorOf(QApplication::activeModalWidget());
-        ClicEnVentana(boton);
+        Gestos::ClicPorVentana(boton);
         dialogoAbierto = !dialogo->lClosed();
         Gestos::Pulsa(dialogo->btnsalir);
     });
@@ -225,7 +216,7 @@ TEST_F(Filtros, ElVisorRespondeMientrasSuDialogoSigueAbierto) {
     EXPECT_GT(zoomDespues, zoomAntes);
     EXPECT_TRUE(visorLibre);
     EXPECT_EQ(pulsaciones, 0);
-    ClicEnVentana(boton); // the dialog has gone: the screen answers again
+    Gestos::ClicPorVentana(boton); // the dialog has gone: the screen answers again
     EXPECT_EQ(pulsaciones, 1);
 }
 

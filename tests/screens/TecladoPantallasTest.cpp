@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
-#include <QWindow>
 
 namespace {
 
@@ -23,7 +22,7 @@ protected:
 
     // Keys as the system delivers them to the window, shortcuts included.
     static void Alt(TForm* pantalla, Qt::Key letra) {
-        QTest::keyClick(pantalla->Widget()->windowHandle(), letra, Qt::AltModifier);
+        Gestos::TeclaPorVentana(pantalla->Widget(), letra, Qt::AltModifier);
         Procesa();
     }
     static void Teclea(const QString& texto) {

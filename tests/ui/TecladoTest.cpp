@@ -2,6 +2,7 @@
 // made them in, grids and their filter bar included, and the buttons get Alt accelerators
 // that do not clash.
 #include "FormaPrueba.h"
+#include "Gestos.h"
 #include "PruebaFormas.h"
 #include "ui/Aceleradores.h"
 #include "ui/TArrayBrowse.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
-#include <QWindow>
 
 namespace {
 
@@ -110,8 +110,7 @@ TEST_F(Teclado, LosBotonesTomanUnaInicialLibreYAltLosPulsa) {
     EXPECT_EQ(propio->cText(), "&Borrar");
     EXPECT_EQ(Aceleradores::Letra("A&&B"), QChar());
 
-    // Through the window, as the system delivers keys, so that shortcuts are looked up.
-    QTest::keyClick(forma->Widget()->windowHandle(), Qt::Key_R, Qt::AltModifier);
+    Gestos::TeclaPorVentana(forma->Widget(), Qt::Key_R, Qt::AltModifier);
     // The button shows itself pressed for a moment, then clicks.
     EXPECT_TRUE(QTest::qWaitFor([&] { return pulsados == 1; }, 2000));
 }

@@ -5,11 +5,13 @@
 #include "ui/TControl.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 // What a person does with the mouse, sent to the real widgets through Qt Test: a disabled or
 // hidden control does not answer, as it would not answer the user. (Calling a handler
@@ -17,6 +19,21 @@
 // is not showing is reached as a person reaches it: by clicking its tab first.
 class Gestos {
 public:
+    // A click in the middle of a control, sent to its window as the system sends input: a
+    // window that a modal one blocks does not answer.
+    static void ClicPorVentana(TControl* control) {
+        QWidget* w = control->Widget();
+        const QPoint punto = w->mapTo(w->window(), w->rect().center());
+        QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, punto);
+        QApplication::processEvents();
+    }
+
+    // A key sent to the window of `w` as the system sends it: shortcuts and accelerators are
+    // looked up, and a blocked window gets nothing.
+    static void TeclaPorVentana(QWidget* w, Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+        QTest::keyClick(w->window()->windowHandle(), tecla, modificadores);
+    }
+
     // A click in the middle of a button, or of any control.
     static void Pulsa(TControl* control) {
         AbrePestana(control->Widget());
